@@ -1,0 +1,26 @@
+# Sourced by the other scripts: the Debian packages that each job needs, and how to get them.
+# shellcheck shell=bash disable=SC2034
+
+build_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+  libcurl4-openssl-dev gettext fonts-dejavu-core fonts-wqy-microhei)
+test_packages=(libgtest-dev libgmock-dev xvfb xauth openbox xdotool)
+
+# Installs those of the named packages that are missing.
+install_packages() {
+  local package missing=() as_root=()
+  if ! command -v dpkg-query >/dev/null; then
+    echo "This is no Debian system; make sure that it has the equivalents of: $*" >&2
+    return
+  fi
+  for package in "$@"; do
+    [[ $(dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null) =~ (^|$'\n')installed ]] ||
+      missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
+
+  ((EUID == 0)) || as_root=(sudo)
+  echo "Installing ${missing[*]}" >&2
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}

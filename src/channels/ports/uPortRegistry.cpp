@@ -1,0 +1,9 @@
+#include "channels/ports/uPortRegistry.h"
+
+#include "channels/ports/uComPort.h"
+
+TFLSetList RegisterPortClasses() {
+  return {
+      &TComPort::Kind(),
+  };
+}
