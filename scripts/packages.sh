@@ -3,7 +3,7 @@
 
 build_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
   libcurl4-openssl-dev gettext fonts-dejavu-core fonts-wqy-microhei)
-test_packages=(libgtest-dev libgmock-dev xvfb xauth openbox xdotool)
+test_packages=(libgtest-dev libgmock-dev xvfb xauth openbox xdotool imagemagick)
 
 # Installs those of the named packages that are missing.
 install_packages() {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 
 #include "support/uWait.h"
 
@@ -18,6 +19,11 @@ void TPseudoTerminal::Write(std::string_view bytes) {
     if (count > 0) bytes.remove_prefix(static_cast<std::size_t>(count));
     return bytes.empty();
   }));
+}
+
+bool TPseudoTerminal::HasInput() const {
+  int count = 0;
+  return ::ioctl(master_.Get(), FIONREAD, &count) == 0 && count > 0;
 }
 
 std::string TPseudoTerminal::ReadUntil(std::string_view end) {

@@ -15,6 +15,7 @@ class TPseudoTerminal {
   int Descriptor() const { return master_.Get(); }
 
   void Write(std::string_view bytes);
+  bool HasInput() const;
   // Waits until what has arrived ends with `end`, and gives all of it.
   std::string ReadUntil(std::string_view end);
   void HangUp() { master_ = {}; }

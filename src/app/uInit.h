@@ -1,0 +1,51 @@
+// Start-up and shut-down: owns every object that lives for the whole run, and plugs the floors
+// together. GUI thread only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/uCmdArgs.h"
+#include "channels/uTerminal.h"
+#include "common/uFileLoader.h"
+#include "common/uGlobalSettings.h"
+#include "common/uProjectSettings.h"
+#include "elements/uAllElements.h"
+#include "shell/dialogs/uEmbeddedModalForm.h"
+#include "shell/dialogs/uLoadSaveForm.h"
+#include "shell/uFileHandling.h"
+#include "shell/uMain.h"
+#include "shell/uRunSheet.h"
+#include "shell/uSheetList.h"
+#include "shell/uSheetSelect.h"
+
+class TGlobal {
+ public:
+  // Shows the window with an empty project in the edit tab.
+  explicit TGlobal(const std::string& settingsFile);
+  ~TGlobal();
+
+  // Once the event loop runs: reads the settings, and applies them and then the command line.
+  void SecondInit(const TCmdArgs& arguments);
+
+ private:
+  void GlobalInit();
+  void GlobalClose();
+
+  // Each may use those above it for as long as it lives.
+  TTerminal terminal_;
+  TGlobalSettings globalSettings_;
+  TProjectGeneralSettings projectSettings_;
+  TAllElements allElements_;
+  TFileLoad fileLoad_;
+  TMainForm mainForm_;
+  TEmbeddedModalFormManager dialogs_{mainForm_};
+  TFormLoadSave progress_;
+  TRunSheet runSheet_;
+  TSheetList sheets_{runSheet_};
+  TSheetSelect sheetSelect_;
+  TFileHandling fileHandling_;
+
+  std::vector<TPlug> plugs_;
+  bool settingsLoaded_ = false;
+};

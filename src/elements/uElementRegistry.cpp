@@ -1,0 +1,13 @@
+#include "elements/uElementRegistry.h"
+
+#include "elements/controls/uKMButton.h"
+#include "elements/displays/uKMNumericDisp.h"
+
+TFLSetList RegisterAllElementFileSets() {
+  // clang-format off
+  return {
+      &TKMNumericDisp::Kind().fileSet,
+      &TKMButton::Kind().fileSet,
+  };
+  // clang-format on
+}

@@ -1,0 +1,4 @@
+// The about box. GUI thread only.
+#pragma once
+
+void ShowAbout();

@@ -1,0 +1,36 @@
+// An X server with a window manager, and the real program on it.
+#pragma once
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <string>
+
+class TDesktop {
+ public:
+  TDesktop();
+  ~TDesktop();
+
+  // A file in the directory that holds a copy of the program, and in which it starts.
+  std::string Path(const std::string& name) const;
+
+  // Waits for the window with that title.
+  void Start(const QStringList& arguments, const QString& title);
+  // Ends the program with SIGTERM, and gives its exit status.
+  int Terminate();
+
+  // In the coordinates of the window.
+  void Click(int x, int y);
+  // The window's pixels in that area, to compare with others.
+  QByteArray Look(int x, int y, int width, int height);
+
+ private:
+  QByteArray Run(const QString& tool, const QStringList& arguments);
+
+  QTemporaryDir directory_;
+  QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
+  QProcess server_;
+  QProcess windowManager_;
+  QProcess program_;
+  QString window_;
+};

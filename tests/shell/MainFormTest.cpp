@@ -1,0 +1,112 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+
+#include "common/uConversions.h"
+#include "elements/displays/uKMNumericDisp.h"
+#include "gui_support/uAppTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using MainWindow = TAppTest;
+
+TEST_F(MainWindow, AddsElementsFromTheRibbon) {
+  Click("ButtonInstAD");
+  Choose("Numerische Anzeige");
+  ASSERT_EQ(Sheets().Elements().size(), 1u);
+  EXPECT_EQ(&Sheets().Elements().front()->ElementKind(), &TKMNumericDisp::Kind());
+}
+
+TEST_F(MainWindow, FollowsTheConnection) {
+  MainForm().SelectTab(TMainTab::Run);
+  Click("ButtonConnect");  // the default interface does not open
+  EXPECT_EQ(MainForm().ActiveTab(), TMainTab::Interfaces);
+  EXPECT_TRUE(Find("LabelNotifyConnLost").isEnabled());
+
+  Connect();
+  EXPECT_EQ(Find<QLabel>("StatusLabel").text(), "Verbunden");
+  EXPECT_FALSE(Find("LabelNotifyConnLost").isEnabled());
+  auto& tabs = Find<TTabBar>();
+  const auto clickEditTab = [&] {
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.TabRect(1).center());
+  };
+  clickEditTab();
+  EXPECT_EQ(MainForm().ActiveTab(), TMainTab::Run);
+
+  Click("ButtonDisconnect");
+  clickEditTab();
+  EXPECT_EQ(MainForm().ActiveTab(), TMainTab::Edit);
+}
+
+TEST_F(MainWindow, ShowsTheCompileStateUntilItConnects) {
+  auto& good = Add<TKMNumericDisp>("source \"#1\"\nframeColor 1");
+  auto& bad = Add<TKMNumericDisp>("source \"#1+\"\nframeColor 1");
+  auto& disabled = Add<TKMNumericDisp>("disabled true\nsource \"#1\"\nframeColor 1");
+  const auto frames = [&] {
+    return std::array{Pixel(good, 0, 0), Pixel(bad, 0, 0), Pixel(disabled, 0, 0)};
+  };
+  MainForm().SelectTab(TMainTab::Run);
+  EXPECT_THAT(frames(), ElementsAre(0x85C47D, 0x2222BD, kSilver));
+  EXPECT_TRUE(disabled.isVisible());
+
+  Find<QCheckBox>("CheckBoxCompileState").click();
+  EXPECT_FALSE(disabled.isVisible());
+  Find<QCheckBox>("CheckBoxCompileState").click();
+  Connect();
+  EXPECT_THAT(frames(), ElementsAre(1, 1, 1));
+  EXPECT_FALSE(disabled.isVisible());
+}
+
+TEST_F(MainWindow, SimulatesFramesAndResetsValues) {
+  const auto& display = Add<TKMNumericDisp>("source \"#1+#2+count()\"");
+  MainForm().SelectTab(TMainTab::Run);
+  auto& input = Find<QLineEdit>("EditSimulateRecv");
+  for (const char* typed : {"/#2F100;", "x#1F10;", "#1F;"}) {
+    input.setText(typed);
+    QTest::keyClick(&input, Qt::Key_Return);
+  }
+  using enum TSendState;
+  EXPECT_THAT(TakeAnimations(Find("PanelRecvSimu")), ElementsAre(Sent, Sent, Invalid));
+  EXPECT_EQ(Captions(display).back(), "111");
+
+  Click("ButtonValReset");
+  EXPECT_EQ(Captions(display).back(), "0");
+  Receive("#1F10;");
+  EXPECT_EQ(Captions(display).back(), "11");
+
+  Click("ButtonValReset2");
+  EXPECT_THAT(TakeAnimations(Find("PanelSendSimu")), ElementsAre(NotSent));
+  TProbePort& port = Connect();
+  Click("ButtonValReset2");
+  EXPECT_THAT(port.TakeSent(), ElementsAre("#25STest;"));
+}
+
+TEST_F(MainWindow, TheSettingsDialogAppliesOnlyOnOK) {
+  const auto editSettings = [](const std::function<void(QWidget&)>& end) {
+    Click("IconButtonExtras");
+    return WithDialogs([] { Choose("Einstellungen"); },
+                       [&](QWidget& dialog) {
+                         Find<QComboBox>("ComboBoxDecSep").setCurrentIndex(2);
+                         end(dialog);
+                       });
+  };
+  editSettings([](QWidget&) { Click("ButtonClose"); });
+  editSettings([](QWidget&) { QTest::keyClick(MainForm().windowHandle(), Qt::Key_Escape); });
+  editSettings([](QWidget& dialog) { QTest::mouseClick(&dialog, Qt::LeftButton, {}, {2, 2}); });
+  editSettings([](QWidget&) { MainForm().resize(MainForm().size() + QSize(1, 1)); });
+  EXPECT_EQ(DecimalSeparator(), '.');
+
+  editSettings([](QWidget&) { Click("ButtonOK"); });
+  EXPECT_EQ(DecimalSeparator(), ',');
+  Connect();
+  EXPECT_EQ(editSettings([](QWidget&) { Click("ButtonOK"); }), 0) << "not while connected";
+
+  MainForm().close();
+  EXPECT_FALSE(Terminal().Connected());
+  EXPECT_THAT(ReadFile("kelmora.settings"), HasSubstr("decimalSeparator komma\n"));
+}
+
+}  // namespace
