@@ -15,6 +15,13 @@ class ComPort : public TEngineTest {
  protected:
   ComPort() { port.SetPortName(device.Path()); }
 
+  void SetUp() override {
+    termios2 settings{};
+    if (::ioctl(device.Descriptor(), TCGETS2, &settings) != 0) {
+      GTEST_SKIP() << "qemu does not pass the termios2 requests on to the kernel";
+    }
+  }
+
   TPseudoTerminal device;
   TComPort& port = TKMPort::CreatePort<TComPort>();
 };
