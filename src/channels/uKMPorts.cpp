@@ -131,7 +131,6 @@ void TKMPort::ReceiveDatagram(std::string_view datagram) const {
   const std::string_view seen = FrameDatagram(
       datagram, [this](std::string_view frame, bool forward) { ReceiveFrame(frame, forward); });
   if (monitor_) TrafficMonitor->AddBytes(seen);
-  MarkPacketEnd();
 }
 
 void TKMPort::MarkPacketEnd() const {
