@@ -1,12 +1,12 @@
 # Sourced by the other scripts: the Debian packages that each job needs, and how to get them.
 # shellcheck shell=bash disable=SC2034
 
-libraries=(qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libcurl4-openssl-dev)
+libraries=(qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libxcb1-dev libcurl4-openssl-dev)
 test_libraries=(libgtest-dev libgmock-dev)
 
 build_packages=(g++ cmake ninja-build gettext fonts-dejavu-core fonts-wqy-microhei
   qt6-translations-l10n "${libraries[@]}")
-test_packages=(xvfb xauth openbox xdotool imagemagick "${test_libraries[@]}")
+test_packages=(xvfb xauth openbox xdotool imagemagick trayer "${test_libraries[@]}")
 arm_packages=(g++-arm-linux-gnueabihf qemu-user)
 arm_libraries=(libstdc++-12-dev "${libraries[@]}" "${test_libraries[@]}")
 fuzz_packages=(clang-19 libclang-rt-19-dev)

@@ -8,6 +8,7 @@
 #include "shell/dialogs/uStandardDialogs.h"
 #include "shell/uFileHandling.h"
 #include "shell/uMain.h"
+#include "shell/uWindowMode.h"
 
 namespace {
 
@@ -26,6 +27,10 @@ void TCmdArgs::Proceed() const {
   for (const std::string code : {"de", "en", "zh"}) {
     if (HasOption("-lang=" + code)) GlobalSettings().SetLanguage(code);
   }
+  if (HasOption("-windowmaximized")) WindowMode().Maximize();
+  if (HasOption("-windowminimized")) WindowMode().Minimize();
+  if (HasOption("-fullscreen")) WindowMode().FullScreenOn();
+  if (HasOption("-fullwindow")) WindowMode().FullWindowOn();
 
   const std::string& first = arguments_.front();
   if (first.empty() || first.starts_with('-')) return;
@@ -33,6 +38,7 @@ void TCmdArgs::Proceed() const {
   if (HasOption("-windowminimized") || HasOption("-runmode") || HasOption("-connect")) {
     MainForm().SelectTab(TMainTab::Run);
   }
+  if (HasOption("-windowminimized")) WindowMode().HideToTray();
   if (HasOption("-connect")) Terminal().Connect();
 }
 

@@ -25,6 +25,7 @@ TGlobal::TGlobal(const std::string& settingsFile)
       ProgressDisplay.Plug(progress_),
       StatusDisplay.Plug(mainForm_),
       LossDisplay.Plug(mainForm_),
+      TrayHost.Plug(windowMode_),
       ElementRunner.Plug(allElements_),
       SheetSelector.Plug(sheets_),
       ElementHost.Plug(sheets_),

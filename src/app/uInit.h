@@ -18,6 +18,7 @@
 #include "shell/uRunSheet.h"
 #include "shell/uSheetList.h"
 #include "shell/uSheetSelect.h"
+#include "shell/uWindowMode.h"
 
 class TGlobal {
  public:
@@ -39,6 +40,7 @@ class TGlobal {
   TAllElements allElements_;
   TFileLoad fileLoad_;
   TMainForm mainForm_;
+  TWindowMode windowMode_{mainForm_};
   TEmbeddedModalFormManager dialogs_{mainForm_};
   TFormLoadSave progress_;
   TRunSheet runSheet_;

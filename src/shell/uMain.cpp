@@ -30,6 +30,7 @@ constexpr int kMenueHeight = 121;
 constexpr int kTabBarLeft = 120;
 constexpr int kTabBarHeight = 30;
 constexpr int kRibbonHeight = 90;
+constexpr int kStripMargin = 20;  // keeps the strip off the scroll bar of a sheet
 
 // In the order of TConnectState.
 constexpr struct {
@@ -116,18 +117,30 @@ void TMainForm::RetextStatus() {
   statusLabel_.setText(Tr(*kStates[static_cast<int>(state_)].text));
 }
 
-void TMainForm::resizeEvent(QResizeEvent*) {
+void TMainForm::SetStrip(QWidget* strip) {
+  (strip_ ? *strip_ : menue_).hide();
+  strip_ = strip;
+  QWidget& menu = strip ? *strip : menue_;
+  alive_.setParent(&menu);
+  alive_.setVisible(state_ == TConnectState::Connected);
+  menu.show();
+  Arrange();
+}
+
+void TMainForm::Arrange() {
   const int w = width();
   menue_.setGeometry(0, 0, w, kMenueHeight);
   tabLine_.setGeometry(0, kTabBarHeight - 1, w, 1);
   tabBar_.setGeometry(kTabBarLeft, 0, w - 255, kTabBarHeight);
   connectStatus_.setGeometry(w - 130, 3, 100, 23);
   statusLabel_.setGeometry(connectStatus_.geometry());
-  alive_.setGeometry(w - 36, 6, 4, 4);
+  alive_.setGeometry({strip_ ? QPoint(22, 2) : QPoint(w - 36, 6), QSize(4, 4)});
   extrasButton_.move(w - TIconButton::kSize, 0);
   // In a narrow window the ribbon is cut off rather than squeezed.
   ribbon_.setGeometry(0, kTabBarHeight, std::max(w, ribbon_.minimumSizeHint().width()),
                       kRibbonHeight);
   bottomLine_.setGeometry(0, kMenueHeight - 1, w, 1);
-  viewArea_.setGeometry(0, kMenueHeight, w, height() - kMenueHeight);
+  if (strip_) strip_->move(w - strip_->width() - kStripMargin, 0);
+  const int viewTop = strip_ ? 0 : kMenueHeight;
+  viewArea_.setGeometry(0, viewTop, w, height() - viewTop);
 }

@@ -33,6 +33,11 @@ class TMainForm final : public QWidget,
   // Holds the views, and shows one at a time.
   QStackedWidget& ViewArea() { return viewArea_; }
 
+  // Gives the view the whole window. The strip, a child of the window, floats at its top instead of
+  // the menu, and takes over the heartbeat.
+  void ReplaceMenu(QWidget& strip) { SetStrip(&strip); }
+  void ShowMenu() { SetStrip(nullptr); }
+
   void ShowStatus(TConnectState state) override;
   void ShowHeartbeat(bool lit) override;
   void ShowConnectFailure() override { SelectTab(TMainTab::Interfaces); }
@@ -41,7 +46,9 @@ class TMainForm final : public QWidget,
  private:
   void AddFileButtons();
   void RetextStatus();
-  void resizeEvent(QResizeEvent*) override;
+  void SetStrip(QWidget* strip);
+  void Arrange();
+  void resizeEvent(QResizeEvent*) override { Arrange(); }
   void closeEvent(QCloseEvent*) override { OnClose(); }
 
   QWidget menue_{this};
@@ -54,6 +61,7 @@ class TMainForm final : public QWidget,
   QStackedWidget ribbon_{&menue_};
   TShape bottomLine_{&menue_};
   QStackedWidget viewArea_{this};
+  QWidget* strip_ = nullptr;
   TConnectState state_ = TConnectState::Disconnected;
 };
 

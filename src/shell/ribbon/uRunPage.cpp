@@ -6,6 +6,7 @@
 #include "elements/uSendAnim.h"
 #include "shell/ribbon/uRibbonPages.h"
 #include "shell/ribbon/uRibbonParts.h"
+#include "shell/uWindowMode.h"
 
 namespace {
 
@@ -102,8 +103,10 @@ std::unique_ptr<TRibbonPage> BuildRunPage() {
                               &S::GetShowCompileState, &S::SetShowCompileState)});
 
   page->AddGroup(kViewGroup);
-  page->AddButton("ButtonFullWindow", kFullWindow, "full_window", {});
-  page->AddButton("ButtonFullScreen", kFullScreen, "full_screen", {});
+  page->AddButton("ButtonFullWindow", kFullWindow, "full_window",
+                  [] { WindowMode().FullWindowOn(); });
+  page->AddButton("ButtonFullScreen", kFullScreen, "full_screen",
+                  [] { WindowMode().FullScreenOn(); });
 
   page->AddGroup(kMessagesGroup);
   page->AddColumn({NewLossLabel(*page, TLoss::Receive, kReceiveLoss),
