@@ -91,7 +91,7 @@ class TKMElement : public QWidget, public TBinding, public TPersistent {
   virtual void StreamStop() {}
   // What the frame shows in the compile-state view.
   virtual TCompileState CompileState() const;
-  void ShowCompileState();
+  virtual void ShowCompileState();
   void RestoreFrameColour();
 
   // Has the GUI thread call Trigger. Of several posts that pile up, the last one arrives.

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "platform/uCanvas.h"
+#include "platform/uTone.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
@@ -10,5 +11,6 @@ int main(int argc, char** argv) {
   qputenv("QT_LOGGING_RULES", "default.warning=false");  // on what an unseen window cannot do
   const QApplication application(argc, argv);
   ApplyProgramLook();
+  ToneRequest = [](int) {};
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,57 @@
+#include "platform/uMemo.h"
+
+#include <QScrollBar>
+
+#include <algorithm>
+
+#include "platform/uCanvas.h"
+
+namespace {
+
+constexpr int kMaxLines = 100'000;
+
+}  // namespace
+
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+  setReadOnly(true);
+  setUndoRedoEnabled(false);
+  setFrameShape(QFrame::NoFrame);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+  QScrollBar* const bar = verticalScrollBar();
+  connect(bar, &QScrollBar::actionTriggered, bar,
+          [this, bar] { following_ = bar->sliderPosition() == bar->maximum(); });
+  connect(bar, &QScrollBar::rangeChanged, bar, [this, bar] {
+    if (following_) bar->setValue(bar->maximum());
+  });
+}
+
+void TMemo::SetBackColor(TColor color) {
+  QPalette colors = palette();
+  colors.setColor(QPalette::Base, ToQColor(color));
+  setPalette(colors);
+}
+
+void TMemo::SetLineLimit(int limit) {
+  limit = std::clamp(limit, 1, kMaxLines);
+  if (limit != maximumBlockCount()) setMaximumBlockCount(limit);
+}
+
+void TMemo::AppendLine(std::string_view tag, TColor tagColor, std::string_view text) {
+  QTextCharFormat tagFormat;
+  tagFormat.setForeground(ToQColor(tagColor));
+
+  QTextCursor end(document());
+  end.movePosition(QTextCursor::End);
+  end.beginEditBlock();
+  if (!std::exchange(empty_, false)) end.insertBlock({}, {});
+  end.insertText(QString::fromUtf8(tag), tagFormat);
+  end.insertText(QString::fromUtf8(text), {});
+  end.endEditBlock();
+  if (following_) verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+void TMemo::Clear() {
+  clear();
+  empty_ = following_ = true;
+}
