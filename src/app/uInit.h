@@ -14,6 +14,7 @@
 #include "shell/dialogs/uEmbeddedModalForm.h"
 #include "shell/dialogs/uLoadSaveForm.h"
 #include "shell/uFileHandling.h"
+#include "shell/uLanguage.h"
 #include "shell/uMain.h"
 #include "shell/uRunSheet.h"
 #include "shell/uSheetList.h"
@@ -36,6 +37,7 @@ class TGlobal {
   // Each may use those above it for as long as it lives.
   TTerminal terminal_;
   TGlobalSettings globalSettings_;
+  TLanguage language_;
   TProjectGeneralSettings projectSettings_;
   TAllElements allElements_;
   TFileLoad fileLoad_;

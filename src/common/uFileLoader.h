@@ -31,6 +31,8 @@ class TFileLoad final : public TSingleton<TFileLoad> {
  public:
   explicit TFileLoad(TFLSetList sections) : sections_(std::move(sections)) {}
 
+  const TFLSetList& Sections() const { return sections_; }
+
   // Showing the progress lets other events run; a save or load that one of them asks for is
   // ignored.
   bool Busy() const { return busy_; }

@@ -14,6 +14,8 @@ class TKMButtonBase : public TKMAnimElement {
  public:
   TButtonMode GetMode() const { return mode_; }
   void SetMode(TButtonMode mode) { mode_ = mode; }
+  bool SendsFreeText() const { return mode_ == TButtonMode::FreeText; }
+  bool SendsFreeNumber() const { return mode_ == TButtonMode::FreeNumber; }
   const std::string& GetFreeText() const { return freeText_; }
   void SetFreeText(const std::string& text) { freeText_ = text; }
   double GetFreeNumber() const { return freeNumber_; }
@@ -28,9 +30,9 @@ class TKMButtonBase : public TKMAnimElement {
         .Choice("mode", {"standard", "doubleNotify", "freeText", "freeNumber"}, &T::GetMode,
                 &T::SetMode)
         .Text("freeText", &T::GetFreeText, &T::SetFreeText)
-        .SavedIf([](const T& button) { return button.GetMode() == TButtonMode::FreeText; })
+        .SavedIf(&T::SendsFreeText)
         .Real("freeNumber", &T::GetFreeNumber, &T::SetFreeNumber)
-        .SavedIf([](const T& button) { return button.GetMode() == TButtonMode::FreeNumber; });
+        .SavedIf(&T::SendsFreeNumber);
   };
 
   void ButtonClick();
