@@ -1,4 +1,4 @@
-# Sourced by the other scripts: the Debian packages that each job needs, and how to get them.
+# Sourced by the other scripts: the Debian packages that each job needs, and the steps they share.
 # shellcheck shell=bash disable=SC2034
 
 libraries=(qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libxcb1-dev libcurl4-openssl-dev)
@@ -9,7 +9,7 @@ build_packages=(g++ cmake ninja-build gettext fonts-dejavu-core fonts-wqy-microh
 test_packages=(xvfb xauth openbox xdotool imagemagick trayer "${test_libraries[@]}")
 arm_packages=(g++-arm-linux-gnueabihf qemu-user)
 arm_libraries=(libstdc++-12-dev "${libraries[@]}" "${test_libraries[@]}")
-fuzz_packages=(clang-19 libclang-rt-19-dev)
+fuzz_packages=(clang-19 libclang-rt-19-dev llvm-19)
 
 # Installs those of the named packages that are missing.
 install_packages() {
@@ -29,4 +29,10 @@ install_packages() {
   "${as_root[@]}" apt-get update -qq
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Builds one target of the release build. Call it from the top of the project.
+build_target() {
+  [[ -f build/build.ninja ]] || cmake --preset release -DBUILD_TESTING=OFF >&2
+  cmake --build --preset release --target "$1" >&2
 }

@@ -1,8 +1,11 @@
 #include "channels/uTerminal.h"
 
+#include <poll.h>
+
 #include "channels/uKMPorts.h"
 #include "common/uConversions.h"
 #include "common/uFileSet.h"
+#include "common/uThreadedTimer.h"
 
 namespace {
 
@@ -76,6 +79,7 @@ bool TTerminal::SendString(int channel, std::string_view text) {
 bool TTerminal::Send(int channel, std::string frame) {
   if (!connected_) return false;
   sendQueue_.Put({channel, std::move(frame)});
+  if (!framesQueued_.IsRaised()) framesQueued_.Raise();
   return TKMPort::HasTarget(channel);
 }
 
@@ -205,7 +209,11 @@ void TTerminal::FastTimerTick() {
 }
 
 void TTerminal::Transmit(const TStopSignal& stop) {
-  while (stop.Sleep(kTransmitCycle)) {
+  // Cycles with nothing to send are slept through, so an idle panel costs no processor time.
+  while (
+      stop.WaitFor(framesQueued_.Descriptor(), POLLIN) == TWaitResult::Ready &&
+      stop.Sleep(kTransmitCycle - std::chrono::milliseconds(GetTickCount64()) % kTransmitCycle)) {
+    framesQueued_.Lower();
     for (const TQueuedFrame& frame : sendQueue_.Swap()) TKMPort::SendAll(frame.channel, frame.text);
   }
 }

@@ -99,6 +99,7 @@ class TTerminal final : public TSingleton<TTerminal>, public TPersistent {
   QTimer slowTimer_;
   QTimer fastTimer_;
   TExtendBuffer<TQueuedFrame> sendQueue_;
+  TStopSignal framesQueued_;  // stops the transmit thread's sleep
   TThread transmitThread_;
 };
 
