@@ -26,6 +26,7 @@ TGlobal::TGlobal(const std::string& settingsFile)
       StatusDisplay.Plug(mainForm_),
       LossDisplay.Plug(mainForm_),
       TrayHost.Plug(windowMode_),
+      PortObserver.Plug(interfaceSheet_),
       ElementRunner.Plug(allElements_),
       SheetSelector.Plug(sheets_),
       ElementHost.Plug(sheets_),
@@ -43,6 +44,7 @@ TGlobal::~TGlobal() {
 
 void TGlobal::GlobalInit() {
   mainForm_.ViewArea().addWidget(&runSheet_);
+  mainForm_.ViewArea().addWidget(&interfaceSheet_);
   mainForm_.OnClose.Subscribe([this] { GlobalClose(); });
 
   SetProjectDirectory("");

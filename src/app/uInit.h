@@ -13,6 +13,7 @@
 #include "elements/uAllElements.h"
 #include "shell/dialogs/uEmbeddedModalForm.h"
 #include "shell/dialogs/uLoadSaveForm.h"
+#include "shell/interfaces/uInterfaceSheet.h"
 #include "shell/uFileHandling.h"
 #include "shell/uLanguage.h"
 #include "shell/uMain.h"
@@ -47,6 +48,7 @@ class TGlobal {
   TFormLoadSave progress_;
   TRunSheet runSheet_;
   TSheetList sheets_{runSheet_};
+  TInterfaceSheet interfaceSheet_;
   TSheetSelect sheetSelect_;
   TFileHandling fileHandling_;
 

@@ -98,7 +98,7 @@ void TKMPort::SetDisabled(bool disabled) {
 }
 
 void TKMPort::Connect() {
-  if (connected_) return;
+  if (connected_ || !Prepare()) return;
   lost_ = false;
   thread_.Rearm();
   connected_ = Open();

@@ -93,6 +93,8 @@ class TKMPort : public TPersistent {
                &T::SetFilterMax);
   };
 
+  // Before each Open. False if there is nothing to open, which leaves the light as it is.
+  virtual bool Prepare() { return true; }
   // What a kind provides. Between Open and Close, Execute runs in the receive thread and Send in
   // the transmit thread; both must return promptly once `stop` is raised.
   virtual bool Open() = 0;

@@ -39,6 +39,11 @@ bool MatchAtCI(std::string_view s, std::string_view sub, int pos) {
                             [](char c) { return LowerCase(c); });
 }
 
+std::string_view TrimLeft(std::string_view s) {
+  while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
+  return s;
+}
+
 std::string_view TrimRight(std::string_view s) {
   while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
   return s;

@@ -34,7 +34,8 @@ inline std::string_view SkipBlanks(std::string_view s) {
   return s.substr(std::min(s.find_first_not_of(kBlanks), s.size()));
 }
 
-// Without the trailing blanks and control characters.
+// Without the leading or the trailing blanks and control characters.
+std::string_view TrimLeft(std::string_view s);
 std::string_view TrimRight(std::string_view s);
 
 std::string LowerCase(std::string_view s);

@@ -5,16 +5,17 @@
 
 #include <atomic>
 #include <charconv>
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <system_error>
 #include <thread>
-#include <vector>
 
 namespace {
 
 using TAddressList = std::vector<TSocketAddress>;
 
+constexpr std::chrono::milliseconds kOwnNameTimeout{500};
 // A look-up cannot be cancelled, only abandoned. While the name server is down they would pile up.
 constexpr int kMaxPendingLookUps = 16;
 std::atomic<int> pendingLookUps = 0;
@@ -75,6 +76,18 @@ std::optional<std::uint16_t> ParsePort(std::string_view text) {
   const auto [stoppedAt, error] = std::from_chars(text.data(), end, port);
   if (error != std::errc() || stoppedAt != end) return std::nullopt;
   return port;
+}
+
+std::vector<std::string> GetLocalAddresses() {
+  char name[HOST_NAME_MAX + 1] = {};
+  if (::gethostname(name, HOST_NAME_MAX) != 0) return {};
+  std::vector<std::string> texts;
+  for (const auto& address : LookUpName({name, "0"}, AF_INET, TStopSignal(), kOwnNameTimeout)) {
+    char text[NI_MAXHOST] = {};
+    ::getnameinfo(address.Get(), address.Size(), text, sizeof text, nullptr, 0, NI_NUMERICHOST);
+    texts.emplace_back(text);
+  }
+  return texts;
 }
 
 std::optional<TSocketAddress> TSocketAddress::Resolve(const TEndpoint& endpoint, int family,

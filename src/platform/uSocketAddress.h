@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/uThread.h"
 
@@ -23,6 +24,9 @@ struct TEndpoint {
 
 // A number from 0 to 65535, with or without blanks around it.
 std::optional<std::uint16_t> ParsePort(std::string_view text);
+
+// The addresses that the machine's own name resolves to; none if that takes more than a moment.
+std::vector<std::string> GetLocalAddresses();
 
 class TSocketAddress {
  public:

@@ -4,6 +4,7 @@
 #include "channels/uTerminal.h"
 #include "common/uProjectSettings.h"
 #include "elements/uAllElements.h"
+#include "shell/interfaces/uInterfaceSheet.h"
 #include "shell/uEditTools.h"
 #include "shell/uMain.h"
 #include "shell/uRunSheet.h"
@@ -40,7 +41,10 @@ void TSheetSelect::TabChanged() {
       break;
     case TMainTab::Console:
     case TMainTab::Terminal: AllElements().CompileAndInit(); break;
-    case TMainTab::Interfaces: break;
+    case TMainTab::Interfaces:
+      InterfaceSheet().DeselectPortBox();
+      views.setCurrentWidget(&InterfaceSheet());
+      break;
   }
 }
 

@@ -4,12 +4,11 @@
 #include "channels/ports/uTCPConnectionPort.h"
 #include "channels/ports/uTCPServerPort.h"
 #include "channels/ports/uUDPPort.h"
+#include "channels/ports/uURLPort.h"
 
 TFLSetList RegisterPortClasses() {
   return {
-      &TComPort::Kind(),
-      &TUDPPort::Kind(),
-      &TTCPServer::Kind(),
-      &TTCPConnection::Kind(),
+      &TComPort::Kind(),   &TUDPPort::Kind(),       &TURLPort::Kind(),
+      &TTCPServer::Kind(), &TTCPConnection::Kind(),
   };
 }

@@ -2,6 +2,7 @@
 #include "channels/uKMPorts.h"
 #include "channels/uTerminal.h"
 #include "shell/dialogs/uWebMoraWarning.h"
+#include "shell/interfaces/uInterfaceSheet.h"
 #include "shell/ribbon/uRibbonPages.h"
 #include "shell/ribbon/uRibbonParts.h"
 #include "shell/uLangStrings.h"
@@ -47,7 +48,8 @@ void AddWebView() {
 std::unique_ptr<TRibbonPage> BuildInterfacePage() {
   auto page = std::make_unique<TRibbonPage>("PageInterface", kToolPageColor);
   page->AddGroup(kEditGroup);
-  page->AddTallButton("BitBtnEntf", kRemove, "delete", {});
+  page->AddTallButton("BitBtnEntf", kRemove, "delete",
+                      [] { InterfaceSheet().DeleteSelectedPortBox(); });
 
   page->AddGroup(kAddGroup);
   page->AddButton("BitBtnCom", kSerial, "port_serial", AddPort("KMCOMPORT"));
