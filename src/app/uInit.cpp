@@ -30,6 +30,8 @@ TGlobal::TGlobal(const std::string& settingsFile)
       ElementRunner.Plug(allElements_),
       SheetSelector.Plug(sheets_),
       ElementHost.Plug(sheets_),
+      ElementObserver.Plug(editor_),
+      EditTools.Plug(editor_),
   };
   // clang-format on
   GlobalInit();

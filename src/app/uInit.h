@@ -10,6 +10,7 @@
 #include "common/uFileLoader.h"
 #include "common/uGlobalSettings.h"
 #include "common/uProjectSettings.h"
+#include "editor/uEditor.h"
 #include "elements/uAllElements.h"
 #include "shell/dialogs/uEmbeddedModalForm.h"
 #include "shell/dialogs/uLoadSaveForm.h"
@@ -51,6 +52,7 @@ class TGlobal {
   TInterfaceSheet interfaceSheet_;
   TSheetSelect sheetSelect_;
   TFileHandling fileHandling_;
+  TEditor editor_;
 
   std::vector<TPlug> plugs_;
   bool settingsLoaded_ = false;

@@ -46,13 +46,6 @@ void SetName(TSheet& sheet, const std::string& name) {
   Sheets().Tabs().SetCaption(Sheets().IndexOf(sheet), name);
 }
 
-// Turn the accessors of the background into accessors of its sheet.
-template <auto kGet>
-constexpr auto kOfBackground = [](const TSheet& sheet) { return (sheet.Background().*kGet)(); };
-template <auto kSet>
-constexpr auto kToBackground =
-    [](TSheet& sheet, const auto& value) { (sheet.Background().*kSet)(value); };
-
 }  // namespace
 
 TSheet::TSheet(QWidget* parent) : QScrollArea(parent) {

@@ -41,3 +41,10 @@ class TSheet final : public QScrollArea, public TPersistent {
   TSheetBckgnd background_{[this] { BackgroundChanged(); }};
   TElements elements_;
 };
+
+// Turn the accessors of the background into accessors of its sheet.
+template <auto kGet>
+constexpr auto kOfBackground = [](const TSheet& sheet) { return (sheet.Background().*kGet)(); };
+template <auto kSet>
+constexpr auto kToBackground =
+    [](TSheet& sheet, const auto& value) { (sheet.Background().*kSet)(value); };

@@ -2,13 +2,10 @@
 
 #include <QEvent>
 
-#include "common/uText.h"
 #include "platform/uCanvas.h"
 #include "platform/uLabel.h"
 
 namespace {
-
-const TText kDefaultName("ukmbutton.sbuttitel", "Taster");
 
 constexpr TColor kFill = 0x707070;
 
@@ -34,7 +31,7 @@ const TElementKind& TKMButton::Kind() {
 
 TKMButton::TKMButton() : TKMButtonBase(Kind()) {
   SetBckGndColor(kFill);
-  SetDenom(Tr(kDefaultName).toStdString());
+  SetDenom(Tr(kTitle).toStdString());
   connect(&button_, &QPushButton::clicked, this, [this] { ButtonClick(); });
   button_.installEventFilter(this);
 }

@@ -3,10 +3,14 @@
 
 #include <QPushButton>
 
+#include "common/uText.h"
 #include "elements/controls/uButtonMode.h"
 
 class TKMButton final : public TKMButtonBase {
  public:
+  // Of its editor page, and the name of a new one.
+  static inline const TText kTitle{"ukmbutton.sbuttitel", "Taster"};
+
   static const TElementKind& Kind();
 
   TKMButton();

@@ -1,0 +1,34 @@
+#include "editor/uSidePanel.h"
+
+#include <QEvent>
+
+#include "shell/uMain.h"
+#include "shell/uSheetList.h"
+
+TSidePanel::TSidePanel(const char* name) : QWidget(&MainForm().ViewArea()) {
+  setObjectName(name);
+  hide();
+  parent()->installEventFilter(this);
+}
+
+void TSidePanel::ShowAt(Qt::Edge edge) {
+  edge_ = edge;
+  Place();
+  raise();
+  show();
+}
+
+void TSidePanel::HidePanel() {
+  if (isAncestorOf(window()->focusWidget())) Sheets().Current().setFocus();
+  hide();
+}
+
+void TSidePanel::Place() {
+  const QSize room = parentWidget()->size();
+  setGeometry(edge_ == Qt::LeftEdge ? 0 : room.width() - kWidth, 0, kWidth, room.height());
+}
+
+bool TSidePanel::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::Resize) Place();
+  return false;
+}

@@ -1,0 +1,22 @@
+// A panel that lies over one edge of the view area, in its full height. GUI thread only.
+#pragma once
+
+#include <QWidget>
+
+class TSidePanel : public QWidget {
+ public:
+  static constexpr int kWidth = 400;
+
+  explicit TSidePanel(const char* name);
+
+ protected:
+  void ShowAt(Qt::Edge edge);
+  // If the panel had the keyboard, the sheet gets it.
+  void HidePanel();
+
+ private:
+  void Place();
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  Qt::Edge edge_ = Qt::RightEdge;
+};
