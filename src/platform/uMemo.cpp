@@ -19,6 +19,7 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
   QScrollBar* const bar = verticalScrollBar();
+  SetTextFont(*bar, {});  // or its arrows would take the colour of the text
   connect(bar, &QScrollBar::actionTriggered, bar,
           [this, bar] { following_ = bar->sliderPosition() == bar->maximum(); });
   connect(bar, &QScrollBar::rangeChanged, bar, [this, bar] {
