@@ -4,6 +4,12 @@
 TEditorPage TEESheetBckgnd();
 TEditorPage TEENumericDisp();
 TEditorPage TEEButton();
+TEditorPage TEEFileRec();
+TEditorPage TEEInOut();
+TEditorPage TEEClock();
+TEditorPage TEEBeep();
+TEditorPage TEELUT();
+TEditorPage TEEConsole();
 
 const TEditorPage* FindEditorPage(const TPersistent& object) {
   // clang-format off
@@ -11,6 +17,12 @@ const TEditorPage* FindEditorPage(const TPersistent& object) {
       TEESheetBckgnd(),
       TEENumericDisp(),
       TEEButton(),
+      TEEFileRec(),
+      TEEInOut(),
+      TEEClock(),
+      TEEBeep(),
+      TEELUT(),
+      TEEConsole(),
   };
   // clang-format on
   for (const TEditorPage& page : pages) {

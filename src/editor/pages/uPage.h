@@ -43,7 +43,8 @@ class Page {
     }));
   }
 
-  // Texts. With a second pair of accessors they get a "show" check box.
+  // Texts. With a second pair of accessors they get a "show" check box; a caption of its own may
+  // follow.
 
   Page& Text(TCaption caption, auto... accessors) {
     return AddText(caption, TTextRole::Plain, accessors...);
@@ -207,8 +208,11 @@ class Page {
   Page& AddText(TCaption caption, TTextRole role, auto get, auto set) {
     return Add(TextRow(caption, role, Bind<std::string>(get, set)));
   }
-  Page& AddText(TCaption caption, TTextRole role, auto get, auto set, auto getShow, auto setShow) {
-    return Add(TextRow(caption, role, Bind<std::string>(get, set), Bind<bool>(getShow, setShow)));
+  Page& AddText(TCaption caption, TTextRole role, auto get, auto set, auto getShow, auto setShow,
+                std::optional<TCaption> showCaption = {}) {
+    if (!showCaption) showCaption = role == TTextRole::Plain ? kShowCaption : kShowRowCaption;
+    return Add(TextRow(caption, role, Bind<std::string>(get, set), *showCaption,
+                       Bind<bool>(getShow, setShow)));
   }
 
   Page& Add(TRowSpec row) {

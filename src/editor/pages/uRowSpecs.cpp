@@ -1,6 +1,5 @@
 #include "editor/pages/uRowSpecs.h"
 
-#include "editor/pages/uCaptions.h"
 #include "editor/rows/uStructureRows.h"
 #include "editor/rows/uValueRows.h"
 #include "elements/uKMElementBasis.h"
@@ -59,8 +58,7 @@ TRowSpec TextRow(TCaption caption, TTextRole role, TProperty<std::string> text) 
 }
 
 TRowSpec TextRow(TCaption caption, TTextRole role, TProperty<std::string> text,
-                 TProperty<bool> show) {
-  const TCaption showCaption = role == TTextRole::Plain ? kShowCaption : kShowRowCaption;
+                 TCaption showCaption, TProperty<bool> show) {
   return TextSpec<TEEEZeichenUAuswahl>(caption, role, std::move(text), showCaption,
                                        std::move(show));
 }

@@ -16,7 +16,7 @@ TRowSpec TableRow(std::function<TValueTable(TPersistent&)> table);
 
 TRowSpec TextRow(TCaption caption, TTextRole role, TProperty<std::string> text);
 TRowSpec TextRow(TCaption caption, TTextRole role, TProperty<std::string> text,
-                 TProperty<bool> show);
+                 TCaption showCaption, TProperty<bool> show);
 TRowSpec CurveRow(TCaption caption, TProperty<std::string> source, TProperty<TColor> color,
                   TEditorPage subPage);
 TRowSpec FileRow(TCaption caption, TFileRole role, TProperty<std::string> fileName);

@@ -19,21 +19,21 @@ const TElementKind& TKMFileRec::Kind() {
       .typeName = "KMFileRec",
       .bindingMode = TBindingMode::NumberOrText,
       .defaultSize = {160, 40},
-      .fileSet =
-          ElementSection<T>("KMFILEREC")
-              .Integer("channelQty", &T::GetChannelQty, &T::SetChannelQty)
-              .Text("source", &T::GetSource, &T::SetSource)
-              .Family(
-                  {2, kMaxInputs}, [](const T& recorder) { return recorder.channelQty_ - 1; },
-                  [](auto& each) { each.Text("source{}", &T::GetInputSource, &T::SetInputSource); })
-              .Flag("showDenom", &T::GetShowDenom, &T::SetShowDenom)
-              .Flag("showSource", &T::GetShowSource, &T::SetShowSource)
-              .With(kBoundsKeys)
-              .Text("file", &T::GetFile, &T::SetFile)
-              .With(kStampKeys)
-              .Flag("writeBuffered", &T::GetWriteBuffered, &T::SetWriteBuffered)
-              .Flag("csvfile", &T::GetCsvFile, &T::SetCsvFile)
-              .Flag("hideInRun", &T::GetHideInRun, &T::SetHideInRun)};
+      .fileSet = ElementSection<T>("KMFILEREC")
+                     .Integer("channelQty", &T::GetChannelQty, &T::SetChannelQty)
+                     .Text("source", &T::GetSource, &T::SetSource)
+                     .Family({2, kMaxInputs}, &T::FurtherInputQty,
+                             [](auto& each) {
+                               each.Text("source{}", &T::GetInputSource, &T::SetInputSource);
+                             })
+                     .Flag("showDenom", &T::GetShowDenom, &T::SetShowDenom)
+                     .Flag("showSource", &T::GetShowSource, &T::SetShowSource)
+                     .With(kBoundsKeys)
+                     .Text("file", &T::GetFile, &T::SetFile)
+                     .With(kStampKeys)
+                     .Flag("writeBuffered", &T::GetWriteBuffered, &T::SetWriteBuffered)
+                     .Flag("csvfile", &T::GetCsvFile, &T::SetCsvFile)
+                     .Flag("hideInRun", &T::GetHideInRun, &T::SetHideInRun)};
   return kind;
 }
 

@@ -27,6 +27,7 @@ class TKMFileRec final : public TKMIconElement, public TLineStamps {
 
   int GetChannelQty() const { return channelQty_; }
   void SetChannelQty(int quantity);
+  int FurtherInputQty() const { return channelQty_ - 1; }
   // Inputs count from 1, which is the element's own source.
   const std::string& GetInputSource(int input) const { return inputs_[input - 1]->GetSource(); }
   void SetInputSource(int input, const std::string& source);
