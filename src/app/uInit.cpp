@@ -30,7 +30,7 @@ TGlobal::TGlobal(const std::string& settingsFile)
       ElementRunner.Plug(allElements_),
       SheetSelector.Plug(sheets_),
       ElementHost.Plug(sheets_),
-      ElementObserver.Plug(editor_),
+      ElementObserver.Plug(editor_.Observer()),
       EditTools.Plug(editor_),
   };
   // clang-format on

@@ -1,18 +1,29 @@
-// The editor as the floors below see it. It owns the parts and forwards to them. GUI thread only.
+// The editor as the window sees it. It owns the parts and forwards to them. GUI thread only.
 #pragma once
 
+#include "editor/uChannelTable.h"
+#include "editor/uEditMode.h"
 #include "editor/uPropertyEditor.h"
-#include "elements/uKMElementBasis.h"
 #include "shell/uEditTools.h"
-#include "shell/uSheetList.h"
 
-class TEditor final : public TEditTools, public TElementObserver {
+class TEditor final : public TEditTools {
  public:
-  void ShowBackgroundListing() override { propertyEditor_.Show(Sheets().Current()); }
-  void HidePropertyEditor() override { propertyEditor_.Hide(); }
+  TElementObserver& Observer() { return editMode_; }
 
-  void ElementDeleting(TKMElement&) override { propertyEditor_.Hide(); }
+  void SheetCreated(TSheet& sheet) override;
+  void SetEditMode(bool active) override { editMode_.SetActive(active); }
+  void RefreshOverlay() override { editMode_.RefreshEditComps(); }
+  void ClearSelection() override { editMode_.ClearSelection(); }
+  void DeleteSelected() override { editMode_.DeleteSelected(); }
+  bool KeyDown(const QKeyEvent& key) override { return editMode_.KeyDown(key); }
+
+  void ShowBackgroundListing() override;
+  void HidePropertyEditor() override { propertyEditor_.Hide(); }
+  void ShowChannelTable() override { channelTable_.Show(); }
+  void HideChannelTable() override { channelTable_.Hide(); }
 
  private:
   TPropertyEditor propertyEditor_;
+  TChannelTable channelTable_;
+  TEditMode editMode_;
 };

@@ -2,7 +2,6 @@
 
 #include "editor/rows/uRow.h"
 #include "editor/uPropertyEditor.h"
-#include "platform/uCanvas.h"
 
 namespace {
 
@@ -12,12 +11,9 @@ constexpr std::size_t kTitleRows = 2;
 
 TEEListing::TEEListing(const TEditorPage& page, int index) : QScrollArea(&PropertyEditor()) {
   hide();
-  setFrameShape(QFrame::NoFrame);
-  setFocusPolicy(Qt::NoFocus);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  TSidePanel::MakeScrollBox(*this);
   setWidget(new QWidget);
-  SetBackground(*viewport(), kColor);
-  SetBackground(*widget(), kColor);
+  widget()->setAutoFillBackground(false);
   for (const TRowSpec& spec : page.rows) {
     rows_.push_back(spec.create({*this, spec, spec.index.value_or(index)}));
   }

@@ -12,8 +12,6 @@ enum class TTypedText { Discard, Keep };
 
 class TEEListing final : public QScrollArea {
  public:
-  static constexpr TColor kColor = 0xF0F0F0;
-
   // The page must outlive it. `index` is for the rows that have none of their own.
   TEEListing(const TEditorPage& page, int index);
 

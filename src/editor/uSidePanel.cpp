@@ -2,6 +2,7 @@
 
 #include <QEvent>
 
+#include "platform/uCanvas.h"
 #include "shell/uMain.h"
 #include "shell/uSheetList.h"
 
@@ -9,6 +10,13 @@ TSidePanel::TSidePanel(const char* name) : QWidget(&MainForm().ViewArea()) {
   setObjectName(name);
   hide();
   parent()->installEventFilter(this);
+}
+
+void TSidePanel::MakeScrollBox(QScrollArea& box) {
+  box.setFrameShape(QFrame::NoFrame);
+  box.setFocusPolicy(Qt::NoFocus);
+  box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  SetBackground(*box.viewport(), 0xF0F0F0);
 }
 
 void TSidePanel::ShowAt(Qt::Edge edge) {

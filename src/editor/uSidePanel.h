@@ -3,11 +3,16 @@
 
 #include <QWidget>
 
+class QScrollArea;
+
 class TSidePanel : public QWidget {
  public:
   static constexpr int kWidth = 400;
 
   explicit TSidePanel(const char* name);
+
+  // Makes the box look and scroll as befits the contents of a panel.
+  static void MakeScrollBox(QScrollArea& box);
 
  protected:
   void ShowAt(Qt::Edge edge);

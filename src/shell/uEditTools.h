@@ -12,7 +12,7 @@ class TEditTools {
 
   virtual void SheetCreated(TSheet&) {}
   virtual void SetEditMode(bool /*active*/) {}
-  // Brings the overlay of the current sheet up to date, and above the elements.
+  // Brings the overlay of the current sheet up to date.
   virtual void RefreshOverlay() {}
   virtual void ClearSelection() {}
   virtual void DeleteSelected() {}

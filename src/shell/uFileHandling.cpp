@@ -36,8 +36,8 @@ void TFileHandling::New() {
   if (FileLoad().Busy()) return;
   Terminal().Disconnect();
   Terminal().ResetValues();
+  EditTools->HideChannelTable();  // which ends the editing of a comment
   Terminal().ClearComments();
-  EditTools->HideChannelTable();
   TKMPort::FreeAll();
   Sheets().Clear();
   ForgetProjectFileName();

@@ -114,6 +114,6 @@ TSheet::TElements::iterator TSheet::Find(const TKMElement& element) {
 }
 
 void TSheet::BackgroundChanged() {
-  Surface().update();
+  viewport()->update();  // with the overlay of edit mode
   if (&Sheets().Current() == this) Sheets().Tabs().SetColor(background_.GetColor());
 }
