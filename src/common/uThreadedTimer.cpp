@@ -34,6 +34,11 @@ void TThreadedTimer::Reset() {
   startTick_ = lastTick_ = GetTickCount64();
 }
 
+std::int64_t TThreadedTimer::Elapsed() {
+  const std::scoped_lock lock(mutex_);
+  return GetTickCount64() - startTick_;
+}
+
 void TThreadedTimer::Execute(const TStopSignal& stop) {
   while (!stop.IsRaised()) {
     std::unique_lock lock(mutex_);

@@ -22,6 +22,8 @@ class TThreadedTimer {
   // Disabling waits for a call that is under way.
   void SetEnabled(bool enabled);
   void Reset();
+  // For `onTimer`: what it would be given now.
+  std::int64_t Elapsed();
 
  private:
   void Execute(const TStopSignal& stop);

@@ -1,5 +1,7 @@
 #include "elements/uElementRegistry.h"
 
+#include "elements/charts/uKMTimeChart.h"
+#include "elements/charts/uKMXYChart.h"
 #include "elements/controls/uKMButton.h"
 #include "elements/displays/uKMConsole.h"
 #include "elements/displays/uKMNumericDisp.h"
@@ -13,6 +15,8 @@ TFLSetList RegisterAllElementFileSets() {
   // clang-format off
   return {
       &TKMNumericDisp::Kind().fileSet,
+      &TKMTimeChart::Kind().fileSet,
+      &TKMXYChart::Kind().fileSet,
       &TKMButton::Kind().fileSet,
       &TKMFileRec::Kind().fileSet,
       &TKMInOut::Kind().fileSet,
