@@ -3,6 +3,8 @@
 // Each is defined by the module of its name.
 TEditorPage TEESheetBckgnd();
 TEditorPage TEENumericDisp();
+TEditorPage TEETimeChart();
+TEditorPage TEEXYChart();
 TEditorPage TEEButton();
 TEditorPage TEEFileRec();
 TEditorPage TEEInOut();
@@ -16,6 +18,8 @@ const TEditorPage* FindEditorPage(const TPersistent& object) {
   static const TEditorPage pages[] = {
       TEESheetBckgnd(),
       TEENumericDisp(),
+      TEETimeChart(),
+      TEEXYChart(),
       TEEButton(),
       TEEFileRec(),
       TEEInOut(),
