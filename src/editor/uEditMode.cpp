@@ -96,8 +96,10 @@ void TEditMode::OpenMenu(TKMElement* target, QPoint screenPoint) {
 }
 
 bool TEditMode::KeyDown(const QKeyEvent& key) {
-  if (!active_ || KeysBelongToAControl()) return false;
+  if (!active_) return false;
   const bool control = key.modifiers().testFlag(Qt::ControlModifier);
+  const bool fileShortcut = control && (key.key() == Qt::Key_S || key.key() == Qt::Key_O);
+  if (KeysBelongToAControl() && !fileShortcut) return false;
   if (control && key.key() == Qt::Key_V) Paste();
   if (selection_.empty()) return false;
 

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int kSizeForTooSmall = 9;
+constexpr int kWideEditWidth = 94;  // holds any colour
 
 std::string NumberToText(int number) { return std::to_string(number); }
 std::string NumberToText(double number) { return FloatToStrSettings(number); }
@@ -144,7 +145,7 @@ TEEEAuswahlbox::TEEEAuswahlbox(const TRowSetup& setup, const std::vector<TCaptio
 TEEEFarbe::TEEEFarbe(const TRowSetup& setup, TProperty<TColor> color) : TEEEintrag(setup) {
   AddLabel(kCaptionSpan, Caption());
   AddEdit(
-      {kFieldLeft, 90},
+      {kFieldLeft, kWideEditWidth},
       [=, this](const TPersistent& object) { return ColorToText(color.get(object, Index())); },
       [=, this](const std::string& text) {
         const std::optional<TColor> typed = TextToColor(text);
@@ -159,7 +160,7 @@ TEEEFont::TEEEFont(const TRowSetup& setup, TProperty<TFont> font)
   const auto apply = [this](const std::string&) { return ApplyEdits(); };
   AddLabel(kCaptionSpan, Caption());
   nameEdit_ = &AddEdit(
-      {kFieldLeft, 90},
+      {kFieldLeft, kWideEditWidth},
       [this](const TPersistent& object) { return font_.get(object, Index()).name; }, apply);
   sizeEdit_ = &AddEdit(
       {235, 35},
