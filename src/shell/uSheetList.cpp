@@ -92,9 +92,11 @@ void TSheetList::SheetMove(int from, int to) {
 void TSheetList::SheetChange() {
   EditTools->HidePropertyEditor();
   EditTools->ClearSelection();
+  const bool hadFocus = current_ && current_->hasFocus();
   if (current_) current_->hide();
   current_ = sheets_[tabs_.SelectedIndex()].get();
   current_->show();
+  if (hadFocus) current_->setFocus();
   Publish();
   EditTools->RefreshOverlay();
   tabs_.SetColor(current_->Background().GetColor());

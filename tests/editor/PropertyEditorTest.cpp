@@ -109,6 +109,17 @@ TEST_F(PropertyEditorTest, OnlyAConfirmedDialogWrites) {
   EXPECT_EQ(FieldText("Rahmenfarbe"), "$000000FF");
 }
 
+TEST_F(PropertyEditorTest, TheFontDialogStartsWithTheStyleOfTheFont) {
+  auto& display = Edit<TKMNumericDisp>();
+  for (const TFont& font : {TFont{.name = "DejaVu Sans", .color = kRed},
+                            TFont{.name = "DejaVu Sans", .size = 14, .bold = true}}) {
+    display.SetFont(font);
+    WithDialogs([] { Open("Schriftart"); },
+                [](QWidget& dialog) { dynamic_cast<QDialog&>(dialog).accept(); });
+    EXPECT_EQ(display.GetFont(), font);
+  }
+}
+
 TEST_F(PropertyEditorTest, RowsFollowTheElementThatIsShown) {
   auto& first = Edit<TKMButton>("mode freeNumber\n");
   EXPECT_THAT(Rows(), testing::Contains("Ausgabewert (F):"));

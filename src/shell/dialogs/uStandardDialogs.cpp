@@ -44,6 +44,8 @@ std::optional<TColor> ChooseColor(TColor initial) {
 std::optional<TFont> ChooseFont(const TFont& initial) {
   QFont shown = ToQFont(initial);
   shown.setPointSize(initial.size > 0 ? initial.size : TFont::kDefaultSize);
+  // Where the upright style is not called "Normal", the dialog would start with just any style.
+  shown.setStyleName(QFontInfo(shown).styleName());
   bool accepted = false;
   const QFont font = QFontDialog::getFont(&accepted, shown, &MainForm());
   if (!accepted) return std::nullopt;
