@@ -32,6 +32,8 @@ TGlobal::TGlobal(const std::string& settingsFile)
       ElementHost.Plug(sheets_),
       ElementObserver.Plug(editor_.Observer()),
       EditTools.Plug(editor_),
+      WebScene.Plug(webScene_),
+      ValueObserver.Plug(webScene_),
   };
   // clang-format on
   GlobalInit();

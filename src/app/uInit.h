@@ -21,6 +21,7 @@
 #include "shell/uRunSheet.h"
 #include "shell/uSheetList.h"
 #include "shell/uSheetSelect.h"
+#include "shell/uWebSceneRenderer.h"
 #include "shell/uWindowMode.h"
 
 class TGlobal {
@@ -50,6 +51,7 @@ class TGlobal {
   TRunSheet runSheet_;
   TSheetList sheets_{runSheet_};
   TInterfaceSheet interfaceSheet_;
+  TWebSceneRenderer webScene_;
   TSheetSelect sheetSelect_;
   TFileHandling fileHandling_;
   TEditor editor_;

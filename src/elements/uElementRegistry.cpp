@@ -10,6 +10,7 @@
 #include "elements/utilities/uKMFileRec.h"
 #include "elements/utilities/uKMInOut.h"
 #include "elements/utilities/uKMLUT.h"
+#include "elements/utilities/uKMTrayIcon.h"
 
 TFLSetList RegisterAllElementFileSets() {
   // clang-format off
@@ -23,6 +24,7 @@ TFLSetList RegisterAllElementFileSets() {
       &TKMClock::Kind().fileSet,
       &TKMBeep::Kind().fileSet,
       &TKMLUT::Kind().fileSet,
+      &TKMTrayIcon::Kind().fileSet,
       &TKMConsole::Kind().fileSet,
   };
   // clang-format on

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr TColor kColor = 0xD2EAEC;
-constexpr int kTabsRoom = TSheetTabs::kHeight + 1;
 
 }  // namespace
 

@@ -9,6 +9,8 @@
 
 class TRunSheet final : public QWidget, public TSingleton<TRunSheet> {
  public:
+  static constexpr int kTabsRoom = TSheetTabs::kHeight + 1;
+
   TRunSheet();
 
   TSheetTabs& Tabs() { return tabs_; }

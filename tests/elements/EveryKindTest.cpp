@@ -17,7 +17,8 @@ class EveryKind : public TAppTest, public testing::WithParamInterface<const TFLS
   // The section of a new element with every flag on, and `number` in place of each number.
   static std::string SectionWith(const QString& number) {
     QString text = Saved(Loaded(GetParam()->Keyword())).c_str();
-    text.replace(QRegularExpression("(?<!disabled) false"), " true");
+    // Only one element can hold the tray mode, so no copy could have it.
+    text.replace(QRegularExpression("(?<!disabled|trayMode) false"), " true");
     text.replace(QRegularExpression("(?<=[ =])-?[0-9][0-9,]*(?=\\s)"), number);
     text.replace(QRegularExpression("([Ss]ource\\w*) \"\""), "\\1 \"#1\"");
     return text.toStdString();

@@ -8,7 +8,8 @@
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_LOGGING_RULES", "default.warning=false");  // on what an unseen window cannot do
+  // These warn of what an unseen window cannot do, and of the missing notification area.
+  qputenv("QT_LOGGING_RULES", "default.warning=false;qt.core.qobject.connect=false");
   const QApplication application(argc, argv);
   ApplyProgramLook();
   ToneRequest = [](int) {};

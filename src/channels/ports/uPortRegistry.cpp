@@ -5,10 +5,11 @@
 #include "channels/ports/uTCPServerPort.h"
 #include "channels/ports/uUDPPort.h"
 #include "channels/ports/uURLPort.h"
+#include "channels/webview/uWebMoraPort.h"
 
 TFLSetList RegisterPortClasses() {
   return {
       &TComPort::Kind(),   &TUDPPort::Kind(),       &TURLPort::Kind(),
-      &TTCPServer::Kind(), &TTCPConnection::Kind(),
+      &TTCPServer::Kind(), &TTCPConnection::Kind(), &TWebMoraPort::Kind(),
   };
 }
