@@ -28,7 +28,21 @@ xcb_atom_t Atom(xcb_connection_t* x, std::string_view name) {
   return Take(xcb_intern_atom_reply(x, request, nullptr), &xcb_intern_atom_reply_t::atom);
 }
 
+xcb_window_t RootOf(xcb_connection_t* x, const QWidget& window) {
+  const auto request = xcb_query_tree(x, static_cast<xcb_window_t>(window.winId()));
+  return Take(xcb_query_tree_reply(x, request, nullptr), &xcb_query_tree_reply_t::root);
+}
+
 }  // namespace
+
+bool LacksWindowManager(const QWidget& window) {
+  xcb_connection_t* const x = Connection();
+  if (!x) return false;
+  const auto request = xcb_get_window_attributes(x, RootOf(x, window));
+  const std::uint32_t watched = Take(xcb_get_window_attributes_reply(x, request, nullptr),
+                                     &xcb_get_window_attributes_reply_t::all_event_masks);
+  return (watched & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) == 0;
+}
 
 void SetTaskBarEntry(const QWidget& window, bool listed) {
   xcb_connection_t* const x = Connection();
@@ -42,10 +56,7 @@ void SetTaskBarEntry(const QWidget& window, bool listed) {
   message.data.data32[0] = listed ? 0 : 1;  // remove or add
   message.data.data32[1] = Atom(x, "_NET_WM_STATE_SKIP_TASKBAR");
 
-  const xcb_window_t root =
-      Take(xcb_query_tree_reply(x, xcb_query_tree(x, message.window), nullptr),
-           &xcb_query_tree_reply_t::root);
-  xcb_send_event(x, 0, root,
+  xcb_send_event(x, 0, RootOf(x, window),
                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&message));
   xcb_flush(x);

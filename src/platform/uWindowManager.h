@@ -4,6 +4,9 @@
 
 class QWidget;
 
+// On a bare X server, as a kiosk may run it, nobody acts on the state of a window.
+bool LacksWindowManager(const QWidget& window);
+
 // Holds until the window is hidden: the window manager forgets it then.
 void SetTaskBarEntry(const QWidget& window, bool listed);
 

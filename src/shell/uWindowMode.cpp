@@ -91,8 +91,8 @@ void TWindowMode::FullScreenOn() {
   SetMode(TMode::FullScreen);
   savedBounds_ = window_.isMaximized() ? std::nullopt : std::optional(window_.geometry());
   window_.setWindowState(window_.windowState() | Qt::WindowFullScreen);
-  // A bare X server has no window manager to do this.
-  window_.windowHandle()->setGeometry(window_.screen()->geometry());
+  if (LacksWindowManager(window_))
+    window_.windowHandle()->setGeometry(window_.screen()->geometry());
 }
 
 void TWindowMode::FullScreenOff() {
@@ -110,7 +110,6 @@ void TWindowMode::Minimize() {
 void TWindowMode::HideToTray() {
   if (!CanHide()) return;
   window_.hide();
-  window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
   inactive_.start();
 }
 
@@ -135,8 +134,9 @@ bool TWindowMode::CanHide() const { return tray_ && QSystemTrayIcon::isSystemTra
 
 void TWindowMode::ShowWindow() {
   inactive_.stop();
-  window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
+  // In this order: ending the minimised state would put even a hidden window on the screen.
   window_.show();
+  window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
   SetTaskBarEntry(window_, !CanHide());
   window_.raise();
   window_.activateWindow();
