@@ -6,7 +6,7 @@ test_libraries=(libgtest-dev libgmock-dev)
 
 build_packages=(g++ cmake ninja-build gettext fonts-dejavu-core fonts-wqy-microhei
   qt6-translations-l10n "${libraries[@]}")
-test_packages=(xvfb xauth openbox xdotool imagemagick trayer "${test_libraries[@]}")
+test_packages=(xvfb xauth openbox xdotool x11-utils imagemagick trayer "${test_libraries[@]}")
 arm_packages=(g++-arm-linux-gnueabihf qemu-user)
 arm_libraries=(libstdc++-12-dev "${libraries[@]}" "${test_libraries[@]}")
 fuzz_packages=(clang-19 libclang-rt-19-dev llvm-19)

@@ -30,7 +30,7 @@ TDesktop::TDesktop() {
 }
 
 TDesktop::~TDesktop() {
-  for (QProcess* process : {&program_, &windowManager_, &server_}) {
+  for (QProcess* process : {&program_, &tray_, &windowManager_, &server_}) {
     process->terminate();
     process->waitForFinished(kPatienceMilliseconds);
   }
@@ -39,6 +39,16 @@ TDesktop::~TDesktop() {
 std::string TDesktop::Path(const std::string& name) const {
   return directory_.path().toStdString() + '/' + name;
 }
+
+void TDesktop::StartTray() {
+  tray_.setProcessEnvironment(environment_);
+  tray_.start("trayer", {"--edge", "top", "--align", "left", "--width", "5"});
+  EXPECT_TRUE(WaitUntil([this] {
+    return !Run("xdotool", {"search", "--onlyvisible", "--class", "trayer"}).isEmpty();
+  }));
+}
+
+void TDesktop::ClickTray() { Run("xdotool", {"mousemove", "12", "12", "click", "1"}); }
 
 void TDesktop::Start(const QStringList& arguments, const QString& title) {
   program_.setProcessEnvironment(environment_);
@@ -67,6 +77,12 @@ void TDesktop::Click(int x, int y) {
 QByteArray TDesktop::Look(int x, int y, int width, int height) {
   const QString area = QString("%1x%2+%3+%4").arg(width).arg(height).arg(x).arg(y);
   return Run("import", {"-silent", "-window", window_, "-crop", area, "-depth", "8", "rgb:-"});
+}
+
+void TDesktop::Minimize() { Run("xdotool", {"windowminimize", window_}); }
+
+bool TDesktop::HasState(const QByteArray& state) {
+  return Run("xprop", {"-id", window_, "_NET_WM_STATE"}).contains("_NET_WM_STATE_" + state);
 }
 
 QByteArray TDesktop::Run(const QString& tool, const QStringList& arguments) {

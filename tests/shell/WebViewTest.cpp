@@ -2,11 +2,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 
 #include "channels/webview/uWebMoraPort.h"
 #include "elements/controls/uKMButton.h"
 #include "elements/displays/uKMNumericDisp.h"
 #include "gui_support/uAppTest.h"
+#include "shell/interfaces/uPortBox.h"
 #include "support/uLoopback.h"
 
 namespace {
@@ -95,6 +97,34 @@ TEST_F(WebView, BoundsThePicturesOfAnAbsurdProject) {
   for (int i = 0; i < 30; ++i) Add<TKMButton>("position x=9000 y=9000\nsize x=9000 y=9000");
   Serve();
   EXPECT_THAT(Poll(), ElementsAre(0, 1));
+}
+
+TEST_F(WebView, ItsFrameTakesTheTimesInSeconds) {
+  TKMPort::FreeAll();
+  const auto& webView = TKMPort::CreatePort<TWebMoraPort>();
+  MainForm().SelectTab(TMainTab::Interfaces);
+  Find<TPortBox>().OnClick();
+  const struct {
+    const char* field;
+    const char* typed;
+    const char* shown;
+    int refresh;
+    int timeout;
+  } kCases[] = {
+      {"EditUpdateRate", "0,05", "0.1", 100, 4000},
+      {"EditUpdateRate", "1e308", "3600", 3'600'000, 4000},
+      {"EditUpdateRate", "1,001", "1.001", 1001, 4000},
+      {"EditUpdateTimeout", "90", "60", 1001, 60'000},
+      {"EditUpdateTimeout", "abc", "0.1", 1001, 100},
+  };
+  for (const auto& c : kCases) {
+    auto& edit = Find<QLineEdit>(c.field);
+    edit.setText(c.typed);
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(edit.text().toStdString(), c.shown);
+    EXPECT_EQ(webView.GetRefresh(), c.refresh) << c.typed;
+    EXPECT_EQ(webView.GetAjaxTimeout(), c.timeout) << c.typed;
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ TEditorPage TEEInOut();
 TEditorPage TEEClock();
 TEditorPage TEEBeep();
 TEditorPage TEELUT();
+TEditorPage TEETrayIcon();
 TEditorPage TEEConsole();
 
 const TEditorPage* FindEditorPage(const TPersistent& object) {
@@ -26,6 +27,7 @@ const TEditorPage* FindEditorPage(const TPersistent& object) {
       TEEClock(),
       TEEBeep(),
       TEELUT(),
+      TEETrayIcon(),
       TEEConsole(),
   };
   // clang-format on

@@ -5,6 +5,7 @@
 #include "shell/interfaces/uFramePortSettingsTCPServ.h"
 #include "shell/interfaces/uFramePortSettingsUDPPort.h"
 #include "shell/interfaces/uFramePortSettingsURLPort.h"
+#include "shell/interfaces/uFramePortSettingsWebMora.h"
 
 const TPortKind* FindPortKind(const TKMPort& port) {
   // clang-format off
@@ -14,6 +15,7 @@ const TPortKind* FindPortKind(const TKMPort& port) {
       TframePortSettingsURLPort::Kind(),
       TframePortSettingsTCPServ::Kind(),
       TframePortSettingsTCPConn::Kind(),
+      TframePortSettingsWebMora::Kind(),
   };
   // clang-format on
   for (const TPortKind& kind : kKinds) {

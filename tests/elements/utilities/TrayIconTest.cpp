@@ -1,14 +1,16 @@
 #include "elements/utilities/uKMTrayIcon.h"
-#include "gui_support/uAppTest.h"
+#include "gui_support/uPageTest.h"
 #include "platform/uBuiltInPictures.h"
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
+using testing::Not;
 
-class TrayIcon : public TAppTest {
+class TrayIcon : public TPageTest {
  protected:
   static QSystemTrayIcon& InTray(const TKMTrayIcon& element) {
     return *element.findChild<QSystemTrayIcon*>();
@@ -82,6 +84,21 @@ TEST_F(TrayIcon, OneAtATimeHoldsTheTrayModeAndRestoresTheWindow) {
   Sheets().Current().Delete(first);
   second.SetTrayMode(true);
   EXPECT_TRUE(second.GetTrayMode());
+}
+
+TEST_F(TrayIcon, ItsPageShowsTheRowsInUse) {
+  auto& first = Edit<TKMTrayIcon>();
+  EXPECT_THAT(Rows(), Not(Contains("Symboldatei (=1)")));
+  Enter("Anzahl Symbole", "11");
+  EXPECT_THAT(Rows(), Contains("Symboldatei (=9)"));
+  Enter("Symboldatei (=4)", "four.png");
+  EXPECT_EQ(first.GetIconFile(4), "four.png");
+
+  Toggle("Tray-Modus");
+  EXPECT_THAT(Rows(), Not(Contains("Ausgang (Klick)")));
+  Edit<TKMTrayIcon>();
+  Toggle("Tray-Modus");
+  EXPECT_THAT(Rows(), Contains("Ausgang (Klick)")) << "it was refused";
 }
 
 }  // namespace
