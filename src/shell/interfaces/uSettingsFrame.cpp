@@ -42,7 +42,7 @@ TLabel* NewChannelLabel(int channel) {
 
 QCheckBox* NewCheckBox() {
   auto* const checkBox = new QCheckBox;
-  BindText(*checkBox, kActiveCaption);
+  BindText(*checkBox, kEnabledCaption);
   return checkBox;
 }
 

@@ -14,7 +14,7 @@
 
 #include "shell/interfaces/uPortBox.h"
 
-inline const TText kActiveCaption("tsettingsframe.checkboxenabled.caption", "aktiv");
+inline const TText kEnabledCaption("tsettingsframe.checkboxenabled.caption", "aktiv");
 inline const TText kPortCaption("tsettingsframe.labelport.caption", "Port");
 inline const TText kTimeoutCaption("tsettingsframe.labeltimeout.caption", "Timeout");
 
