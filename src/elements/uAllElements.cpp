@@ -43,9 +43,12 @@ void TAllElements::HideCompileStateAll() {
 }
 
 void TAllElements::SetHiddenElementsVisible(bool show) {
-  for (TKMElement* element : ElementHost->Elements()) {
-    if (element->GetDisabled() || element->GetHideInRun()) element->setVisible(show);
-  }
+  hiddenElementsVisible_ = show;
+  for (TKMElement* element : ElementHost->Elements()) ApplyVisibility(*element);
+}
+
+void TAllElements::ApplyVisibility(TKMElement& element) const {
+  element.setVisible(hiddenElementsVisible_ || !(element.GetDisabled() || element.GetHideInRun()));
 }
 
 void TAllElements::StreamStartAll() {

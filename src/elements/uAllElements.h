@@ -4,6 +4,8 @@
 #include "channels/uTerminalRoles.h"
 #include "common/uSingleton.h"
 
+class TKMElement;
+
 class TAllElements final : public TSingleton<TAllElements>, public TElementRunner {
  public:
   // Does nothing while connected.
@@ -18,6 +20,8 @@ class TAllElements final : public TSingleton<TAllElements>, public TElementRunne
 
   // Those that are disabled or hidden in run mode.
   void SetHiddenElementsVisible(bool show);
+  // For an element that hides or shows itself by its value.
+  void ApplyVisibility(TKMElement& element) const;
 
   void StreamStartAll() override;
   void StreamStopAll() override;
@@ -25,6 +29,7 @@ class TAllElements final : public TSingleton<TAllElements>, public TElementRunne
 
  private:
   bool compileStateShown_ = false;
+  bool hiddenElementsVisible_ = true;
 };
 
 inline TAllElements& AllElements() { return TAllElements::Instance(); }

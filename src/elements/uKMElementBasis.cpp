@@ -18,6 +18,11 @@ bool IsSanePosition(int position) {
 
 }  // namespace
 
+TCompileState CompileStateOf(const TBinding& binding) {
+  if (binding.CompiledOk()) return TCompileState::Compiled;
+  return binding.SourceEmpty() ? TCompileState::Idle : TCompileState::Failed;
+}
+
 TKMElement* TElementHost::Adopt(std::unique_ptr<TKMElement>) { return nullptr; }
 
 TKMElement::TKMElement(const TElementKind& kind) : TBinding(kind.bindingMode), kind_(kind) {
@@ -52,11 +57,6 @@ TPtrList<TBinding> TKMElement::Bindings() {
 void TKMElement::ApplyInitialValue() {
   SetValue(initialValue_);
   Update();
-}
-
-TCompileState TKMElement::CompileState() const {
-  if (CompiledOk()) return TCompileState::Compiled;
-  return SourceEmpty() ? TCompileState::Idle : TCompileState::Failed;
 }
 
 void TKMElement::ShowCompileState() {
@@ -161,6 +161,11 @@ void TKMElement::paintEvent(QPaintEvent*) {
 void TKMElement::Paint(TCanvas& canvas) {
   canvas.FillRect(0, 0, width(), height(), bckGndColor_);
   canvas.FrameRect(0, 0, width(), height(), compileStateColor_.value_or(frameColor_), frameWidth_);
+}
+
+QRect TKMElement::Inside() const {
+  return {frameWidth_, frameWidth_, std::max(width() - 2 * frameWidth_, 0),
+          std::max(height() - 2 * frameWidth_, 0)};
 }
 
 void TKMElement::NotifyElementChanged() {

@@ -58,12 +58,15 @@ struct TElementKind {
   TFLSet fileSet;
 };
 
+// Of several bindings, the one whose state comes last here speaks for all.
 enum class TCompileState { Idle, Compiled, Failed };
+TCompileState CompileStateOf(const TBinding& binding);
 
 class TKMElement : public QWidget, public TBinding, public TPersistent {
  public:
   static constexpr int kMaxDenomLength = 32;
   static constexpr int kMaxUnitLength = 10;
+  static constexpr int kMaxDecimals = 20;
   static constexpr int kMaxExtent = 9000;  // of positions and sizes, in pixels
 
   // The factory of every kind: a new element on the current sheet.
@@ -90,7 +93,7 @@ class TKMElement : public QWidget, public TBinding, public TPersistent {
   virtual void StreamStart() {}
   virtual void StreamStop() {}
   // What the frame shows in the compile-state view.
-  virtual TCompileState CompileState() const;
+  virtual TCompileState CompileState() const { return CompileStateOf(*this); }
   virtual void ShowCompileState();
   void RestoreFrameColour();
 
@@ -161,11 +164,21 @@ class TKMElement : public QWidget, public TBinding, public TPersistent {
   // The base paints the background and the frame.
   virtual void Paint(TCanvas& canvas);
 
+  // What the frame encloses; empty if it leaves no room.
+  QRect Inside() const;
+
   // Ends every setter that changes the looks: repaints, and tells edit mode.
   void NotifyElementChanged();
   void NotifyValueHook();
   // For a kind that sets its own size. Calls PanelResize if it is a new one.
   void Resize(int newWidth, int newHeight);
+
+  // A setter that only needs a repaint.
+  template <class T>
+  void SetLook(T& field, const T& value) {
+    field = value;
+    NotifyElementChanged();
+  }
 
   // A setter that only changes a caption.
   template <class T>

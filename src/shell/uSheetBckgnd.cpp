@@ -10,15 +10,8 @@
 namespace {
 
 constexpr int kMaxFixedExtent = 9000;
-constexpr int kMaxShownExtent = 1'000'000;
-// A picture that would be larger than this is scaled anew for each paint, instead of being kept.
-constexpr qint64 kMaxKeptPixels = 4096 * 2560;
 
 QSize ScreenSize() { return QGuiApplication::primaryScreen()->size(); }
-
-double AspectRatio(const QImage& picture) {
-  return static_cast<double>(picture.width()) / picture.height();
-}
 
 }  // namespace
 
@@ -34,16 +27,7 @@ void TSheetBckgnd::Reset() {
 
 void TSheetBckgnd::Paint(TCanvas& canvas, const QRect& area) const {
   canvas.FillRect(area.left(), area.top(), area.right() + 1, area.bottom() + 1, color_);
-  const QSize shown(GetShownWidth(), GetShownHeight());
-  if (picture_.isNull() || shown.isEmpty()) return;
-
-  if (qint64{shown.width()} * shown.height() > kMaxKeptPixels) {
-    return canvas.Painter().drawImage(QRect(QPoint(), shown), picture_);
-  }
-  if (shownBitmap_.isNull()) {
-    shownBitmap_ = picture_.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  }
-  canvas.Painter().drawImage(0, 0, shownBitmap_);
+  scaler_.Paint(canvas, picture_, {0, 0, GetShownWidth(), GetShownHeight()});
 }
 
 void TSheetBckgnd::SetColor(TColor color) {
@@ -54,39 +38,34 @@ void TSheetBckgnd::SetColor(TColor color) {
 void TSheetBckgnd::SetPicFile(const std::string& name) {
   picFile_ = name;
   picture_ = LoadPicture(name);
-  Changed();
+  onChange_();
 }
 
 void TSheetBckgnd::SetPicMode(TPicMode mode) {
   mode_ = mode;
-  Changed();
+  onChange_();
 }
 
 void TSheetBckgnd::SetPicWidth(int width) {
   if (width > kMaxFixedExtent) return;
   fixedSize_.setWidth(std::max(width, 0));
-  Changed();
+  onChange_();
 }
 
 void TSheetBckgnd::SetPicHeight(int height) {
   if (height > kMaxFixedExtent) return;
   fixedSize_.setHeight(std::max(height, 0));
-  Changed();
+  onChange_();
 }
 
 int TSheetBckgnd::GetShownWidth() const {
   if (HasFixedWidth()) return fixedSize_.width();
   if (mode_ == TPicMode::Orig || picture_.isNull()) return picture_.width();
-  return RoundClamped(AspectRatio(picture_) * fixedSize_.height(), 0, kMaxShownExtent);
+  return RoundClamped(AspectRatio(picture_) * fixedSize_.height(), 0, TPictureScaler::kMaxExtent);
 }
 
 int TSheetBckgnd::GetShownHeight() const {
   if (HasFixedHeight()) return fixedSize_.height();
   if (mode_ == TPicMode::Orig || picture_.isNull()) return picture_.height();
-  return RoundClamped(fixedSize_.width() / AspectRatio(picture_), 0, kMaxShownExtent);
-}
-
-void TSheetBckgnd::Changed() {
-  shownBitmap_ = {};
-  onChange_();
+  return RoundClamped(fixedSize_.width() / AspectRatio(picture_), 0, TPictureScaler::kMaxExtent);
 }

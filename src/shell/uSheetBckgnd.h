@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/uPictureScaler.h"
 #include "platform/uStyle.h"
 
 class TCanvas;
@@ -41,13 +42,11 @@ class TSheetBckgnd {
   int GetShownHeight() const;
 
  private:
-  void Changed();
-
   const std::function<void()> onChange_;
   TColor color_ = kDefaultColor;
   std::string picFile_;
   TPicMode mode_ = TPicMode::FixWidth;
   QSize fixedSize_;
   QImage picture_;
-  mutable QImage shownBitmap_;  // made when it is first painted
+  mutable TPictureScaler scaler_;
 };

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kMaxDecimals = 20;
 constexpr int kTextMargin = 3;
 
 }  // namespace

@@ -35,8 +35,6 @@ class TKMClock final : public TKMIconElement {
   void SetInterval(double seconds);
 
  private:
-  static constexpr int kMaxDecimals = 20;
-
   void UpdateCaption() override;
   void PanelResize() override;
 
