@@ -79,12 +79,12 @@ void TKMPicture::SetInit(double value) {
   Update();
 }
 
-bool TKMPicture::WidthFollowsPicture() const {
-  return viewMode_ == TPictureViewMode::FixHeight || viewMode_ == TPictureViewMode::Orig;
+bool TKMPicture::HasFreeWidth() const {
+  return viewMode_ != TPictureViewMode::FixHeight && viewMode_ != TPictureViewMode::Orig;
 }
 
-bool TKMPicture::HeightFollowsPicture() const {
-  return viewMode_ == TPictureViewMode::FixWidth || viewMode_ == TPictureViewMode::Orig;
+bool TKMPicture::HasFreeHeight() const {
+  return viewMode_ != TPictureViewMode::FixWidth && viewMode_ != TPictureViewMode::Orig;
 }
 
 void TKMPicture::PanelResize() {
@@ -124,7 +124,7 @@ void TKMPicture::FitToPicture() {
   const QSize wanted = FittedSize() + QSize(frames, frames);
   if (viewMode_ == TPictureViewMode::Orig) Resize(wanted.width(), height());
   if (viewMode_ == TPictureViewMode::FixHeight) SetSizeX(wanted.width());
-  if (HeightFollowsPicture()) SetSizeY(wanted.height());
+  if (!HasFreeHeight()) SetSizeY(wanted.height());
 }
 
 void TKMPicture::Paint(TCanvas& canvas) {

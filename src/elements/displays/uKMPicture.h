@@ -33,9 +33,9 @@ class TKMPicture final : public TKMIndicator {
   void SetPicFile(int index, const std::string& name);
   void SetInit(double value);
 
-  // Whether the view mode takes that measure out of the user's hands.
-  bool WidthFollowsPicture() const;
-  bool HeightFollowsPicture() const;
+  // Whether the view mode leaves that measure to the user.
+  bool HasFreeWidth() const;
+  bool HasFreeHeight() const;
 
  private:
   struct TPicture {
