@@ -2,7 +2,13 @@
 
 #include "elements/charts/uKMTimeChart.h"
 #include "elements/charts/uKMXYChart.h"
+#include "elements/controls/uKMBMPButton.h"
+#include "elements/controls/uKMBMPSlider.h"
+#include "elements/controls/uKMBMPSwitch.h"
 #include "elements/controls/uKMButton.h"
+#include "elements/controls/uKMNumericOut.h"
+#include "elements/controls/uKMStringSend.h"
+#include "elements/controls/uKMSwitch.h"
 #include "elements/displays/uKMAnalogDisp.h"
 #include "elements/displays/uKMBargraph.h"
 #include "elements/displays/uKMBlinkLED.h"
@@ -27,17 +33,23 @@ TFLSetList RegisterAllElementFileSets() {
       &TKMTimeChart::Kind().fileSet,
       &TKMXYChart::Kind().fileSet,
       &TKMRemoteLabel::Kind().fileSet,
+      &TKMStringSend::Kind().fileSet,
       &TKMButton::Kind().fileSet,
       &TKMLED::Kind().fileSet,
       &TKMBlinkLED::Kind().fileSet,
       &TKMFileRec::Kind().fileSet,
       &TKMPicture::Kind().fileSet,
+      &TKMSwitch::Kind().fileSet,
       &TKMInOut::Kind().fileSet,
       &TKMBargraph::Kind().fileSet,
+      &TKMNumericOut::Kind().fileSet,
       &TKMClock::Kind().fileSet,
       &TKMBeep::Kind().fileSet,
       &TKMMultiLED::Kind().fileSet,
       &TKMLUT::Kind().fileSet,
+      &TKMBmpButton::Kind().fileSet,
+      &TKMBmpSwitch::Kind().fileSet,
+      &TKMBmpSlider::Kind().fileSet,
       &TKMTrayIcon::Kind().fileSet,
       &TKMConsole::Kind().fileSet,
   };

@@ -140,9 +140,13 @@ class TKMElement : public QWidget, public TBinding, public TPersistent {
     return section;
   }
   // Runs of keys that many kinds have, for Section::With.
+  static constexpr auto kPositionKey = [](auto& section) {
+    using T = TKMElement;
+    section.Point("position", &T::GetPosX, &T::SetPosX, &T::GetPosY, &T::SetPosY);
+  };
   static constexpr auto kBoundsKeys = [](auto& section) {
     using T = TKMElement;
-    section.Point("position", &T::GetPosX, &T::SetPosX, &T::GetPosY, &T::SetPosY)
+    section.With(kPositionKey)
         .Point("size", &T::GetSizeX, &T::SetSizeX, &T::GetSizeY, &T::SetSizeY);
   };
   static constexpr auto kFrameKeys = [](auto& section) {
@@ -252,6 +256,7 @@ class TKMAnimElement : public TKMElement {
 
   // If not, the animation tells why.
   bool CanSend();
+  void Animate(TSendState state);
   void ShowSendResult(bool taken) { Animate(SendResult(taken)); }
 
   // Check, send and animate. False if CanSend refused.
@@ -259,7 +264,5 @@ class TKMAnimElement : public TKMElement {
   bool SendString(std::string_view text);
 
  private:
-  void Animate(TSendState state);
-
   bool showAnim_ = true;
 };

@@ -1,18 +1,18 @@
 #include "elements/controls/uButtonMode.h"
 
 void TKMButtonBase::ButtonClick() {
-  switch (mode_) {
+  switch (GetMode()) {
     case TButtonMode::Standard: SendFloat(1); break;
     case TButtonMode::DoubleNotify: break;
-    case TButtonMode::FreeText: SendString(freeText_); break;
-    case TButtonMode::FreeNumber: SendFloat(freeNumber_); break;
+    case TButtonMode::FreeText: SendString(GetFreeText()); break;
+    case TButtonMode::FreeNumber: SendFloat(GetFreeNumber()); break;
   }
 }
 
 void TKMButtonBase::ButtonMouseDown() {
-  if (mode_ == TButtonMode::DoubleNotify) SendFloat(1);
+  if (GetMode() == TButtonMode::DoubleNotify) SendFloat(1);
 }
 
 void TKMButtonBase::ButtonMouseUp() {
-  if (mode_ == TButtonMode::DoubleNotify) SendFloat(0);
+  if (GetMode() == TButtonMode::DoubleNotify) SendFloat(0);
 }

@@ -1,7 +1,38 @@
-// What a push button sends, and when: the part that the plain and the bitmap button share.
+// What a push button sends, and when: the part that the plain and the bitmap button share. The
+// bitmap switch has modes of its own, but the same free text and free number.
 #pragma once
 
-#include "elements/uKMElementBasis.h"
+#include "elements/controls/uKMControl.h"
+
+// `Mode` has the values Standard, FreeText and FreeNumber.
+template <class Mode>
+class TKMWithMode : public TKMControl {
+ public:
+  Mode GetMode() const { return mode_; }
+  void SetMode(Mode mode) { mode_ = mode; }
+  bool SendsFreeText() const { return mode_ == Mode::FreeText; }
+  const std::string& GetFreeText() const { return freeText_; }
+  void SetFreeText(const std::string& text) { freeText_ = text; }
+  bool SendsFreeNumber() const { return mode_ == Mode::FreeNumber; }
+  double GetFreeNumber() const { return freeNumber_; }
+  void SetFreeNumber(double number) { freeNumber_ = number; }
+
+ protected:
+  using TKMControl::TKMControl;
+
+  static constexpr auto kFreeValueKeys = [](auto& section) {
+    using T = TKMWithMode;
+    section.Text("freeText", &T::GetFreeText, &T::SetFreeText)
+        .SavedIf(&T::SendsFreeText)
+        .Real("freeNumber", &T::GetFreeNumber, &T::SetFreeNumber)
+        .SavedIf(&T::SendsFreeNumber);
+  };
+
+ private:
+  Mode mode_ = Mode::Standard;
+  std::string freeText_;
+  double freeNumber_ = 0;
+};
 
 enum class TButtonMode {
   Standard,      // 1 on a click
@@ -10,37 +41,18 @@ enum class TButtonMode {
   FreeNumber,    // its number on a click
 };
 
-class TKMButtonBase : public TKMAnimElement {
- public:
-  TButtonMode GetMode() const { return mode_; }
-  void SetMode(TButtonMode mode) { mode_ = mode; }
-  bool SendsFreeText() const { return mode_ == TButtonMode::FreeText; }
-  bool SendsFreeNumber() const { return mode_ == TButtonMode::FreeNumber; }
-  const std::string& GetFreeText() const { return freeText_; }
-  void SetFreeText(const std::string& text) { freeText_ = text; }
-  double GetFreeNumber() const { return freeNumber_; }
-  void SetFreeNumber(double number) { freeNumber_ = number; }
-
+class TKMButtonBase : public TKMWithMode<TButtonMode> {
  protected:
-  using TKMAnimElement::TKMAnimElement;
+  using TKMWithMode::TKMWithMode;
 
   static constexpr auto kModeKeys = [](auto& section) {
-    using T = TKMButtonBase;
     section
-        .Choice("mode", {"standard", "doubleNotify", "freeText", "freeNumber"}, &T::GetMode,
-                &T::SetMode)
-        .Text("freeText", &T::GetFreeText, &T::SetFreeText)
-        .SavedIf(&T::SendsFreeText)
-        .Real("freeNumber", &T::GetFreeNumber, &T::SetFreeNumber)
-        .SavedIf(&T::SendsFreeNumber);
+        .Choice("mode", {"standard", "doubleNotify", "freeText", "freeNumber"},
+                &TKMWithMode::GetMode, &TKMWithMode::SetMode)
+        .With(kFreeValueKeys);
   };
 
   void ButtonClick();
   void ButtonMouseDown();
   void ButtonMouseUp();
-
- private:
-  TButtonMode mode_ = TButtonMode::Standard;
-  std::string freeText_;
-  double freeNumber_ = 0;
 };

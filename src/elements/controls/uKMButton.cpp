@@ -5,47 +5,31 @@
 #include "platform/uCanvas.h"
 #include "platform/uLabel.h"
 
-namespace {
-
-constexpr TColor kFill = 0x707070;
-
-}  // namespace
-
 const TElementKind& TKMButton::Kind() {
   using T = TKMButton;
-  static const TElementKind kind{
-      .typeName = "KMButton",
-      .bindingMode = TBindingMode::Output,
-      .defaultSize = {100, 50},
-      .fileSet = ElementSection<T>("KMBUTTON")
-                     .Text("source", &T::GetSource, &T::SetSource)
-                     .Flag("showDenom", &T::GetShowDenom, &T::SetShowDenom)
-                     .Flag("showSource", &T::GetShowSource, &T::SetShowSource)
-                     .With(kBoundsKeys)
-                     .With(kModeKeys)
-                     .Font("font", &T::GetFont, &T::SetFont)
-                     .With(kFrameKeys)
-                     .Flag("showAnim", &T::GetShowAnim, &T::SetShowAnim)};
+  static const TElementKind kind{.typeName = "KMButton",
+                                 .bindingMode = TBindingMode::Output,
+                                 .defaultSize = {100, 50},
+                                 .fileSet = ElementSection<T>("KMBUTTON")
+                                                .With(kOutputKeys)
+                                                .With(kBoundsKeys)
+                                                .With(kModeKeys)
+                                                .With(kLookKeys)};
   return kind;
 }
 
 TKMButton::TKMButton() : TKMButtonBase(Kind()) {
-  SetBckGndColor(kFill);
+  SetBckGndColor(kDarkFill);
   SetDenom(Tr(kTitle).toStdString());
+  SetShowDenom(true);
   connect(&button_, &QPushButton::clicked, this, [this] { ButtonClick(); });
   button_.installEventFilter(this);
 }
 
-void TKMButton::SetFont(const TFont& font) {
-  font_ = font;
-  SetTextFont(button_, font);
-  NotifyElementChanged();
-}
+void TKMButton::FontChanged() { SetTextFont(button_, GetFont()); }
 
 void TKMButton::UpdateCaption() {
-  std::string caption = showDenom_ ? GetDenom() : "";
-  if (showSource_) caption += (showDenom_ ? " >> " : ">> ") + GetSource();
-  button_.setText(WithoutMnemonic(QString::fromStdString(caption)));
+  button_.setText(WithoutMnemonic(QString::fromStdString(OutputCaption())));
 }
 
 void TKMButton::PanelResize() {

@@ -16,20 +16,11 @@ class TKMButton final : public TKMButtonBase {
   TKMButton();
   ~TKMButton() override { button_.removeEventFilter(this); }
 
-  bool GetShowDenom() const { return showDenom_; }
-  void SetShowDenom(bool show) { SetCaptionPart(showDenom_, show); }
-  bool GetShowSource() const { return showSource_; }
-  void SetShowSource(bool show) { SetCaptionPart(showSource_, show); }
-  const TFont& GetFont() const { return font_; }
-  void SetFont(const TFont& font);
-
  private:
   void UpdateCaption() override;
+  void FontChanged() override;
   void PanelResize() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   QPushButton button_{this};
-  TFont font_;
-  bool showDenom_ = true;
-  bool showSource_ = false;
 };
