@@ -1,4 +1,4 @@
-#include "editor/pages/uButtonModeRows.h"
+#include "editor/pages/uControlRows.h"
 #include "elements/controls/uKMButton.h"
 
 namespace {
@@ -22,15 +22,10 @@ TEditorPage TEEButton() {
   using T = TKMButton;
   return Page<T>()
       .Header(T::kTitle)
-      .Name(&T::GetShowDenom, &T::SetShowDenom)
-      .Output(&T::GetSource, &T::SetSource, &T::GetShowSource, &T::SetShowSource)
+      .With(kNameAndOutputRows)
       .Bounds()
-      .With(ButtonModeRows({kStandard, kOnOff, kFreeText, kFreeNumber}, kOutputText, kOutputNumber))
+      .With(ModeRows({kStandard, kOnOff, kFreeText, kFreeNumber}, kOutputText, kOutputNumber))
       .Line()
-      .SendAnimation()
-      .Line()
-      .Font()
-      .Frame()
-      .Line()
-      .Footer(140, kDescription);
+      .With(kAnimationAndFontRows)
+      .With(ClosingRows(140, kDescription));
 }

@@ -7,17 +7,23 @@ TEditorPage TEENumericDisp();
 TEditorPage TEETimeChart();
 TEditorPage TEEXYChart();
 TEditorPage TEERemoteLabel();
+TEditorPage TEEStringSend();
 TEditorPage TEEButton();
 TEditorPage TEELED();
 TEditorPage TEEBlinkLED();
 TEditorPage TEEFileRec();
 TEditorPage TEEPicture();
+TEditorPage TEESwitch();
 TEditorPage TEEInOut();
 TEditorPage TEEBarGraph();
+TEditorPage TEENumericOut();
 TEditorPage TEEClock();
 TEditorPage TEEBeep();
 TEditorPage TEEMultiLED();
 TEditorPage TEELUT();
+TEditorPage TEEBMPButton();
+TEditorPage TEEBMPSwitch();
+TEditorPage TEEBMPSlider();
 TEditorPage TEETrayIcon();
 TEditorPage TEEConsole();
 
@@ -30,17 +36,23 @@ const TEditorPage* FindEditorPage(const TPersistent& object) {
       TEETimeChart(),
       TEEXYChart(),
       TEERemoteLabel(),
+      TEEStringSend(),
       TEEButton(),
       TEELED(),
       TEEBlinkLED(),
       TEEFileRec(),
       TEEPicture(),
+      TEESwitch(),
       TEEInOut(),
       TEEBarGraph(),
+      TEENumericOut(),
       TEEClock(),
       TEEBeep(),
       TEEMultiLED(),
       TEELUT(),
+      TEEBMPButton(),
+      TEEBMPSwitch(),
+      TEEBMPSlider(),
       TEETrayIcon(),
       TEEConsole(),
   };
