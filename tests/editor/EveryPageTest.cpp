@@ -32,7 +32,7 @@ class EveryPage : public TPageTest, public testing::WithParamInterface<const TFL
 
 TEST_P(EveryPage, ChangesNothingByBeingShownAndClipsNoCaption) {
   TPersistent& object = *GetParam()->Create();
-  if (!FindEditorPage(object)) GTEST_SKIP() << "the kind has no page";
+  ASSERT_NE(FindEditorPage(object), nullptr);
   const std::string before = Saved(object);
 
   PropertyEditor().Show(object);
