@@ -9,8 +9,10 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <thread>
 
+#include "platform/chart/uChart.h"
 #include "platform/uFiles.h"
 #include "uLoopback.h"
 
@@ -195,6 +197,36 @@ void MeasureRunning(const TPanel& panel) {
   Report("resident memory", program.ResidentMiB(), "MiB", bareWindow.ResidentMiB(), 2);
 }
 
+// Ten noisy curves at their limit of points, drawn from scratch.
+void MeasureChart() {
+  constexpr int kCurves = 10;
+  constexpr int kPoints = 100'000;
+  const auto repaint = [](int shownPoints, int pointsPerSweep) {
+    TChart chart(nullptr, kCurves, 1);
+    chart.resize(800, 400);
+    chart.EditAxis(TChart::kXAxis).range = {0, static_cast<double>(shownPoints)};
+    chart.EditAxis(1).range = {-1, 2};
+    std::minstd_rand random;
+    std::uniform_real_distribution noise(0.0, 0.5);
+    for (int curve = 1; curve <= kCurves; ++curve) {
+      TLineSeries& series = chart.EditSeries(curve);
+      series.active = true;
+      for (int i = 0; i < kPoints; ++i) {
+        const double x = i % pointsPerSweep;
+        series.points.Add({x, std::sin(curve + 20 * x / shownPoints) + noise(random)});
+      }
+    }
+    QImage picture(chart.size(), QImage::Format_RGB32);
+    return Median([&] {
+      chart.EditAxis(1).range.max += 0.001;  // a new scale leaves nothing to reuse
+      return Milliseconds([&] { chart.render(&picture); });
+    });
+  };
+  Report("chart, 10 x 100,000 points", repaint(kPoints, kPoints), "ms", 40);
+  Report("chart, 2,000 of each shown", repaint(2000, kPoints), "ms", 3);
+  Report("chart, x going back and forth", repaint(200, 200), "ms", 150);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -202,4 +234,5 @@ int main(int argc, char** argv) {
   const TPanel panel;
   MeasureStart(panel);
   MeasureRunning(panel);
+  MeasureChart();
 }

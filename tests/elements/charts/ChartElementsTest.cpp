@@ -233,7 +233,7 @@ TEST_F(TimeChart, MovesItsWindowByWholeSpansUnlessZoomed) {
   EXPECT_EQ(Window(chart_).Span(), kSpan);
 }
 
-TEST_F(TimeChart, ClearKeepsTheTimeAndTheValueResetRestartsIt) {
+TEST_F(TimeChart, ClearKeepsTheTimeAndAResetRestartsIt) {
   Connect();
   ASSERT_TRUE(RunPast(0.05));
   const double cleared = Points(chart_).back().x;
@@ -241,7 +241,13 @@ TEST_F(TimeChart, ClearKeepsTheTimeAndTheValueResetRestartsIt) {
   ASSERT_TRUE(RunPast(0));
   EXPECT_GE(Points(chart_).front().x, cleared);
 
-  std::int64_t resetAt = 0;
+  std::int64_t resetAt = GetTickCount64();
+  const auto startsAnew = [&] {
+    return RunPast(0) && Points(chart_).front().x <= (GetTickCount64() - resetAt) / 1000.0;
+  };
+  Command({"#7Sreset;"});
+  EXPECT_TRUE(startsAnew());
+
   {
     // The sampler comes to wait for the lock, with a tick of the old time.
     const auto lock = Terminal().LockChannels();
@@ -250,8 +256,7 @@ TEST_F(TimeChart, ClearKeepsTheTimeAndTheValueResetRestartsIt) {
     AllElements().ResetValues();
     EXPECT_THAT(Points(chart_), IsEmpty());
   }
-  ASSERT_TRUE(RunPast(0));
-  EXPECT_LE(Points(chart_).front().x, (GetTickCount64() - resetAt) / 1000.0);
+  EXPECT_TRUE(startsAnew());
 }
 
 TEST_F(TimeChart, CanShowTheTimeOfDay) {
