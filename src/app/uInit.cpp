@@ -26,6 +26,8 @@ TGlobal::TGlobal(const std::string& settingsFile)
       StatusDisplay.Plug(mainForm_),
       LossDisplay.Plug(mainForm_),
       TrayHost.Plug(windowMode_),
+      ConsoleSink.Plug(cons_),
+      TrafficMonitor.Plug(term_),
       PortObserver.Plug(interfaceSheet_),
       ElementRunner.Plug(allElements_),
       SheetSelector.Plug(sheets_),
@@ -48,6 +50,7 @@ TGlobal::~TGlobal() {
 
 void TGlobal::GlobalInit() {
   mainForm_.ViewArea().addWidget(&runSheet_);
+  mainForm_.ViewArea().addWidget(&cons_.View());
   mainForm_.ViewArea().addWidget(&interfaceSheet_);
   mainForm_.OnClose.Subscribe([this] { GlobalClose(); });
 

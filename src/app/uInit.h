@@ -15,12 +15,14 @@
 #include "shell/dialogs/uEmbeddedModalForm.h"
 #include "shell/dialogs/uLoadSaveForm.h"
 #include "shell/interfaces/uInterfaceSheet.h"
+#include "shell/uConsoleSheet.h"
 #include "shell/uFileHandling.h"
 #include "shell/uLanguage.h"
 #include "shell/uMain.h"
 #include "shell/uRunSheet.h"
 #include "shell/uSheetList.h"
 #include "shell/uSheetSelect.h"
+#include "shell/uTermSheet.h"
 #include "shell/uWebSceneRenderer.h"
 #include "shell/uWindowMode.h"
 
@@ -50,6 +52,8 @@ class TGlobal {
   TFormLoadSave progress_;
   TRunSheet runSheet_;
   TSheetList sheets_{runSheet_};
+  TCons cons_;
+  TTerm term_;
   TInterfaceSheet interfaceSheet_;
   TWebSceneRenderer webScene_;
   TSheetSelect sheetSelect_;

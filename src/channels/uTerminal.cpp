@@ -173,7 +173,6 @@ void TTerminal::Disconnect() {
 
 void TTerminal::StartRun() {
   TKMPort::HideAllLEDs();
-  TrafficMonitor->ShowState();
   ConsoleSink->Start();
   // A stream that starts drops what it holds, so it must be running before the first frame comes.
   ElementRunner->StreamStartAll();
@@ -183,7 +182,6 @@ void TTerminal::StartRun() {
 }
 
 void TTerminal::StopRun() {
-  TrafficMonitor->ShowState();
   ConsoleSink->Stop();
   // One more tick of each shows what arrived last.
   slowTimer_.stop();

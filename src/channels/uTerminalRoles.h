@@ -54,7 +54,6 @@ class TTrafficMonitor {
   virtual void AddStopMark() {}
   virtual void AddCommand(std::string_view /*quotedFrame*/, bool /*accepted*/) {}
   virtual void AddSent(std::string_view /*quotedFrame*/) {}
-  virtual void ShowState() {}
   virtual void Update() {}
 };
 

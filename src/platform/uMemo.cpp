@@ -15,6 +15,7 @@ constexpr int kMaxLines = 100'000;
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
   setReadOnly(true);
   setUndoRedoEnabled(false);
+  SetLineLimit(kMaxLines);
   setFrameShape(QFrame::NoFrame);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
@@ -49,7 +50,25 @@ void TMemo::AppendLine(std::string_view tag, TColor tagColor, std::string_view t
   end.insertText(QString::fromUtf8(tag), tagFormat);
   end.insertText(QString::fromUtf8(text), {});
   end.endEditBlock();
-  if (following_) verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+  if (following_) ScrollToEnd();
+}
+
+void TMemo::AppendText(const QString& text) {
+  // Of a flood of lines, those that would make room at once are not worth inserting.
+  qsizetype start = text.size();
+  for (int breaks = 0; start > 0 && breaks < maximumBlockCount();) {
+    if (text[--start] == '\n') ++breaks;
+  }
+  QTextCursor end(document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(text.sliced(start), {});
+  empty_ = false;
+  if (following_) ScrollToEnd();
+}
+
+void TMemo::ScrollToEnd() {
+  following_ = true;
+  verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
 void TMemo::Clear() {

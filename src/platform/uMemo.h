@@ -18,7 +18,11 @@ class TMemo final : public QPlainTextEdit {
 
   // Adds a line that begins with a tag in a colour of its own.
   void AppendLine(std::string_view tag, TColor tagColor, std::string_view text);
+  // Continues the last line. A line feed in the text begins a new one.
+  void AppendText(const QString& text);
   void Clear();
+  // From then on the newest line is kept in view again.
+  void ScrollToEnd();
 
  private:
   bool empty_ = true;  // a document cannot tell no line from one empty line

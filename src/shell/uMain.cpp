@@ -84,6 +84,7 @@ void TMainForm::ShowStatus(TConnectState state) {
   connectStatus_.SetFill(kStates[static_cast<int>(state)].color);
   alive_.setVisible(state == TConnectState::Connected);
   tabBar_.SetTabEnabled(static_cast<int>(TMainTab::Edit), state != TConnectState::Connected);
+  OnStatusChange();
   // Opening the interfaces keeps this thread busy for a while.
   if (state == TConnectState::Connecting) menue_.repaint();
 }

@@ -26,6 +26,8 @@ class TMainForm final : public QWidget,
   TEvent OnClose;
   // After the ribbon has turned to the page of the new tab.
   TEvent OnTabChange;
+  // After the connection status has changed.
+  TEvent OnStatusChange;
 
   TMainTab ActiveTab() const { return static_cast<TMainTab>(tabBar_.ActiveIndex()); }
   void SelectTab(TMainTab tab) { tabBar_.SetActiveIndex(static_cast<int>(tab)); }

@@ -5,10 +5,12 @@
 #include "common/uProjectSettings.h"
 #include "elements/uAllElements.h"
 #include "shell/interfaces/uInterfaceSheet.h"
+#include "shell/uConsoleSheet.h"
 #include "shell/uEditTools.h"
 #include "shell/uMain.h"
 #include "shell/uRunSheet.h"
 #include "shell/uSheetList.h"
+#include "shell/uTermSheet.h"
 
 TSheetSelect::TSheetSelect() {
   MainForm().OnTabChange.Subscribe(TabChanged);
@@ -40,7 +42,13 @@ void TSheetSelect::TabChanged() {
       Sheets().SetEditMode(true);
       break;
     case TMainTab::Console:
-    case TMainTab::Terminal: AllElements().CompileAndInit(); break;
+      views.setCurrentWidget(&Cons().View());
+      AllElements().CompileAndInit();
+      break;
+    case TMainTab::Terminal:
+      views.setCurrentWidget(&Term().View());
+      AllElements().CompileAndInit();
+      break;
     case TMainTab::Interfaces:
       InterfaceSheet().DeselectPortBox();
       views.setCurrentWidget(&InterfaceSheet());

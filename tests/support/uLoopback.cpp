@@ -20,6 +20,7 @@ struct TAddress {
     inet.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   }
   sockaddr* Get() { return reinterpret_cast<sockaddr*>(&inet); }
+  std::string Port() const { return std::to_string(ntohs(inet.sin_port)); }
 
   sockaddr_in inet{};
   socklen_t size = sizeof inet;
@@ -33,7 +34,7 @@ std::string BindToFreePort(const TFileDescriptor& socket) {
   TAddress address("0");
   EXPECT_EQ(::bind(socket.Get(), address.Get(), address.size), 0);
   ::getsockname(socket.Get(), address.Get(), &address.size);
-  return std::to_string(ntohs(address.inet.sin_port));
+  return address.Port();
 }
 
 TFileDescriptor Dial(const std::string& port) {
@@ -89,11 +90,14 @@ void TUdpPeer::SendTo(const std::string& port, std::string_view datagram) {
 
 std::string TUdpPeer::Receive() {
   std::string datagram(65536, '\0');
+  TAddress sender("0");
   ssize_t count = 0;
   EXPECT_TRUE(WaitUntil([&] {
-    count = ::recv(socket_.Get(), datagram.data(), datagram.size(), 0);
+    count =
+        ::recvfrom(socket_.Get(), datagram.data(), datagram.size(), 0, sender.Get(), &sender.size);
     return count >= 0;
   }));
+  senderPort_ = sender.Port();
   datagram.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
   return datagram;
 }

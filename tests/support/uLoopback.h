@@ -39,8 +39,11 @@ class TUdpPeer {
   void SendTo(const std::string& port, std::string_view datagram);
   // Waits for the next datagram.
   std::string Receive();
+  // Where that came from.
+  const std::string& SenderPort() const { return senderPort_; }
 
  private:
   TFileDescriptor socket_;
   std::string port_;
+  std::string senderPort_;
 };

@@ -1,6 +1,7 @@
 #include "support/uPeer.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 
@@ -22,6 +23,15 @@ bool TPeer::HasInput() const {
   return ::ioctl(Descriptor(), FIONREAD, &count) == 0 && count > 0;
 }
 
+std::string TPeer::ReadAvailable() {
+  std::string bytes;
+  char piece[4096];
+  ssize_t count = 0;
+  while ((count = ::read(Descriptor(), piece, sizeof piece)) > 0)
+    bytes.append(piece, piece + count);
+  return bytes;
+}
+
 std::string TPeer::ReadUntil(std::string_view end) {
   std::string bytes;
   EXPECT_TRUE(WaitUntil([&] {
@@ -36,11 +46,10 @@ std::string TPeer::ReadUntil(std::string_view end) {
 std::string TPeer::ReadToEnd() {
   std::string bytes;
   EXPECT_TRUE(WaitUntil([&] {
-    char piece[4096];
-    ssize_t count = 0;
-    while ((count = ::read(Descriptor(), piece, sizeof piece)) > 0)
-      bytes.append(piece, piece + count);
-    return count == 0 || errno != EAGAIN;
+    pollfd watched{Descriptor(), POLLRDHUP, 0};
+    const bool closed = ::poll(&watched, 1, 0) == 1;
+    bytes += ReadAvailable();
+    return closed;
   })) << "the other side did not close";
   return bytes;
 }

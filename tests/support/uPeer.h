@@ -15,6 +15,7 @@ class TPeer {
 
   void Write(std::string_view bytes);
   bool HasInput() const;
+  std::string ReadAvailable();
   // Waits until what has arrived ends with `end`, and gives all of it.
   std::string ReadUntil(std::string_view end);
   // Waits until the other side has closed, and gives what arrived before.

@@ -48,8 +48,7 @@ TInterfaceSheet::TInterfaceSheet() {
 void TInterfaceSheet::SelectPortBox(TPortBox& box) {
   // First, so that a field that is being edited still applies to the interface before.
   box.setFocus();
-  CloseFrame();
-  if (selected_) selected_->SetSelected(false);
+  DeselectPortBox();
   selected_ = &box;
   box.SetSelected(true);
   if (Terminal().Connected()) return;
@@ -61,7 +60,9 @@ void TInterfaceSheet::SelectPortBox(TPortBox& box) {
 }
 
 void TInterfaceSheet::DeselectPortBox() {
-  CloseFrame();
+  // Hiding takes the focus from a field, which then applies what was typed.
+  notebook_.hide();
+  for (const auto& [kind, frame] : frames_) frame->ForgetPort();
   if (selected_) selected_->SetSelected(false);
   selected_ = nullptr;
 }
@@ -124,10 +125,4 @@ void TInterfaceSheet::ArrangePortBoxes() {
     top += box->height() + kLine;
   }
   outline_.resize(kColumnWidth, top);
-}
-
-void TInterfaceSheet::CloseFrame() {
-  // Hiding takes the focus from a field, which then applies what was typed.
-  notebook_.hide();
-  for (const auto& [kind, frame] : frames_) frame->ForgetPort();
 }

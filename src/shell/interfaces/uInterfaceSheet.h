@@ -34,7 +34,6 @@ class TInterfaceSheet final : public QScrollArea,
   // Built on first use.
   TSettingsFrame& FrameOf(const TPortKind& kind);
   void ArrangePortBoxes();
-  void CloseFrame();
 
   void mousePressEvent(QMouseEvent*) override { DeselectPortBox(); }
 

@@ -82,7 +82,7 @@ class TSettingsFrame : public QWidget {
  private:
   struct TField {
     std::function<void(const TKMPort&)> load;
-    std::function<void(TKMPort&)> apply;
+    std::function<void(TKMPort&)> apply;  // null for a control that makes its own changes
   };
 
   void AddRow(const char* name, const TText& label, QWidget* control, const TText* unit = nullptr);

@@ -1,6 +1,7 @@
 #include "shell/dialogs/uStandardDialogs.h"
 #include "shell/ribbon/uRibbonPages.h"
 #include "shell/ribbon/uRibbonParts.h"
+#include "shell/uConsoleSheet.h"
 #include "shell/uLangStrings.h"
 
 namespace {
@@ -57,8 +58,8 @@ std::unique_ptr<TRibbonPage> BuildConsolePage() {
   page->AddGroup(kActionGroup);
   QCheckBox* const active = BindToSetting(page->NewCheckBox("CheckBoxConsActive", kActive),
                                           &S::GetConsoleActive, &S::SetConsoleActive);
-  page->AddRow({page->NewStatusFrame("StatusFrame1", active)});
-  page->AddButton("ButtonClear1", kClearDisplay, "clear", {});
+  page->AddRow({NewStatusFrame(*page, "StatusFrame1", active)});
+  page->AddButton("ButtonClear1", kClearDisplay, "clear", [] { Cons().Clear(); });
 
   AddConnectionGroup(*page, "ButtonConnect2", "ButtonDisconnect2");
 
@@ -69,8 +70,8 @@ std::unique_ptr<TRibbonPage> BuildConsolePage() {
                 page->NewPictureButton("ButtonConsFont", "font", ChooseConsoleFont)});
   QCheckBox* const recording = BindToSetting(page->NewCheckBox("CheckBoxConsRec", kRecording),
                                              &S::GetConsoleRecActive, &S::SetConsoleRecActive);
-  page->AddRow({page->NewStatusFrame("StatusFrameConsRec", recording),
-                page->NewPictureButton("ButtonConsFile", "open", {})});
+  page->AddRow({NewStatusFrame(*page, "StatusFrameConsRec", recording),
+                page->NewPictureButton("ButtonConsFile", "open", [] { Cons().ChooseFile(); })});
 
   page->AddGroup(kHelp);
   page->AddTallButton("ButtonHelpCons", kHelp, "help", ShowHelp(kHelpText));

@@ -96,7 +96,7 @@ TRibbonButton* TRibbonPage::NewPictureButton(const char* name, const char* pictu
   return button;
 }
 
-TShape* TRibbonPage::NewStatusFrame(const char* name, QWidget* control) {
+TShape* TRibbonPage::NewFrame(const char* name, QWidget* control) {
   auto* const frame = new TShape(this);
   frame->setObjectName(name);
   Lined(new QHBoxLayout(frame), 0, {control})->setContentsMargins(kGroupGap, 0, kGap, 0);

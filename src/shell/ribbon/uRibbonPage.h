@@ -36,8 +36,8 @@ class TRibbonPage final : public QWidget {
   TLabel* NewLabel(const TText& caption, const char* name = "");
   QCheckBox* NewCheckBox(const char* name, const TText& caption);
   TRibbonButton* NewPictureButton(const char* name, const char* picture, TCommand command);
-  // An outline around the control, whose colour can tell a state.
-  TShape* NewStatusFrame(const char* name, QWidget* control);
+  // An outline around the control.
+  TShape* NewFrame(const char* name, QWidget* control);
 
  private:
   static constexpr int kRows = 2;

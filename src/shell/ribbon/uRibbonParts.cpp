@@ -3,6 +3,7 @@
 #include "channels/uTerminal.h"
 #include "shell/dialogs/uEmbeddedModalForm.h"
 #include "shell/uLangStrings.h"
+#include "shell/uMain.h"
 
 namespace {
 
@@ -16,6 +17,17 @@ void AddConnectionGroup(TRibbonPage& page, const char* connectName, const char* 
   page.AddGroup(kInterfaceGroup);
   page.AddButton(connectName, kConnect, "connect", [] { Terminal().Connect(); });
   page.AddButton(disconnectName, kDisconnect, "disconnect", [] { Terminal().Disconnect(); });
+}
+
+TShape* NewStatusFrame(TRibbonPage& page, const char* name, QCheckBox* active) {
+  TShape* const frame = page.NewFrame(name, active);
+  const auto showState = [frame, active] {
+    const TColor on = Terminal().Connected() ? kLime : kYellow;
+    frame->SetOutline(active->isChecked() ? on : TShape::kDefaultOutline);
+  };
+  QObject::connect(active, &QCheckBox::toggled, showState);
+  MainForm().OnStatusChange.Subscribe(showState);
+  return frame;
 }
 
 TRibbonPage::TCommand ShowHelp(const TText& text) {

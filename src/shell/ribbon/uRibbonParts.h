@@ -15,6 +15,10 @@ inline const TText kClearDisplay("tmainform.buttonclear.caption", "Anzeige Lösc
 
 void AddConnectionGroup(TRibbonPage& page, const char* connectName, const char* disconnectName);
 
+// An outline around the switch of a function: grey while that is off, yellow while it waits for the
+// connection, and green while it is at work.
+TShape* NewStatusFrame(TRibbonPage& page, const char* name, QCheckBox* active);
+
 // A command that shows the help text in a message box.
 TRibbonPage::TCommand ShowHelp(const TText& text);
 

@@ -3,6 +3,8 @@
 #include "shell/ribbon/uRibbonPages.h"
 #include "shell/ribbon/uRibbonParts.h"
 #include "shell/uLangStrings.h"
+#include "shell/uMain.h"
+#include "shell/uTermSheet.h"
 
 namespace {
 
@@ -21,22 +23,36 @@ const TText kHelpText(
 
 constexpr int kPortChoiceWidth = 300;
 
+QComboBox* NewPortChoice(TRibbonPage& page) {
+  auto* const choice = new QComboBox(&page);
+  choice->setObjectName("ComboPortChoice");
+  choice->setFixedWidth(kPortChoiceWidth);
+  QObject::connect(choice, &QComboBox::activated,
+                   [](int index) { Term().PortChoiceChanged(index); });
+  MainForm().OnTabChange.Subscribe([choice] {
+    if (MainForm().ActiveTab() != TMainTab::Terminal) return;
+    choice->clear();
+    choice->addItems(Term().FillPortChoice());
+    choice->setCurrentIndex(Term().ChosenPort());
+  });
+  return choice;
+}
+
 }  // namespace
 
 std::unique_ptr<TRibbonPage> BuildTerminalPage() {
   auto page = std::make_unique<TRibbonPage>("PageTerm", kToolPageColor);
   page->AddGroup(kActionGroup);
-  page->AddRow({page->NewStatusFrame("StatusFrame", page->NewCheckBox("CheckBox1", kActive))});
-  page->AddButton("ButtonClear", kClearDisplay, "clear", {});
+  QCheckBox* const active = page->NewCheckBox("CheckBox1", kActive);
+  QObject::connect(active, &QCheckBox::toggled, [](bool checked) { Term().SetActive(checked); });
+  page->AddRow({NewStatusFrame(*page, "StatusFrame", active)});
+  page->AddButton("ButtonClear", kClearDisplay, "clear", [] { Term().Clear(); });
 
   AddConnectionGroup(*page, "ButtonConnect3", "ButtonDisconnect3");
 
   page->AddGroup(kChoiceGroup);
-  auto* const portChoice = new QComboBox(page.get());
-  portChoice->setObjectName("ComboPortChoice");
-  portChoice->setFixedWidth(kPortChoiceWidth);
   page->AddRow({page->NewLabel(kPortChoice)});
-  page->AddRow({portChoice});
+  page->AddRow({NewPortChoice(*page)});
 
   page->AddGroup(kHelp);
   page->AddTallButton("ButtonHelpTerm", kHelp, "help", ShowHelp(kHelpText));
