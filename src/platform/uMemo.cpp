@@ -23,8 +23,8 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
   SetTextFont(*bar, {});  // or its arrows would take the colour of the text
   connect(bar, &QScrollBar::actionTriggered, bar,
           [this, bar] { following_ = bar->sliderPosition() == bar->maximum(); });
-  connect(bar, &QScrollBar::rangeChanged, bar, [this, bar] {
-    if (following_) bar->setValue(bar->maximum());
+  connect(bar, &QScrollBar::rangeChanged, bar, [this] {
+    if (following_) ScrollToEnd();
   });
 }
 
@@ -68,7 +68,10 @@ void TMemo::AppendText(const QString& text) {
 
 void TMemo::ScrollToEnd() {
   following_ = true;
-  verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+  // While it is hidden, Qt lets the last line scroll up to the top. The web view would show that.
+  const int room = viewport()->height() - 2 * qRound(document()->documentMargin());
+  const int excess = isVisible() ? 0 : room / std::max(fontMetrics().lineSpacing(), 1) - 1;
+  verticalScrollBar()->setValue(verticalScrollBar()->maximum() - excess);
 }
 
 void TMemo::Clear() {

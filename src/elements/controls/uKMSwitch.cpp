@@ -174,4 +174,5 @@ void TKMSwitch::ShowState() {
   const auto on = state_.on;
   lock.unlock();
   for (int index = 0; index < kMaxSwitches; ++index) switches_[index].SetState(on[index]);
+  NotifyValueHook();
 }
