@@ -81,7 +81,7 @@ TEST_F(WebView, FollowsTheElementsOfTheSheetOnScreen) {
   button.move(300, 0);
   Poll();
   Find<QPushButton>({}, button).setDown(true);
-  EXPECT_THAT(Poll(), ElementsAre(1));
+  EXPECT_TRUE(WaitUntil([&] { return Poll() == std::vector{1}; })) << "once it is repainted";
 
   MainForm().hide();
   Receive("#1F6;");
