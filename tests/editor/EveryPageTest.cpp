@@ -35,8 +35,11 @@ TEST_P(EveryPage, ChangesNothingByBeingShownAndClipsNoCaption) {
   ASSERT_NE(FindEditorPage(object), nullptr);
   const std::string before = Saved(object);
 
-  PropertyEditor().Show(object);
-  VisitListings([](TEEListing& listing) { EXPECT_THAT(ClippedCaptions(listing), IsEmpty()); });
+  for (const char* language : {"de", "en", "zh"}) {
+    GlobalSettings().SetLanguage(language);
+    PropertyEditor().Show(object);
+    VisitListings([](TEEListing& listing) { EXPECT_THAT(ClippedCaptions(listing), IsEmpty()); });
+  }
   EXPECT_EQ(Saved(object), before);
 }
 
