@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kChannelShifts[] = {0, 8, 16};
+constexpr int kDarkBelow = 96;
 constexpr QImage::Format kPixelFormat = QImage::Format_ARGB32_Premultiplied;
 
 // A row or a column of a picture.
@@ -63,6 +64,8 @@ TColor BlendColor(TColor a, TColor b, double f) {
 TColor DimColor(TColor color, double f) {
   return f >= 0 && f < 1 ? BlendColor(color, kBlack, f) : color;
 }
+
+bool IsDark(TColor color) { return qGray(ToQColor(color).rgb()) < kDarkBelow; }
 
 QImage ResampleBitmap(const QImage& source, QSize size) {
   const QImage original = source.convertToFormat(kPixelFormat);

@@ -36,6 +36,7 @@ class TBinding : public TSubscriber {
   // The results of the last compile.
   bool CompiledOk() const { return compiledOk_; }
   bool SourceEmpty() const { return sourceEmpty_; }
+  bool OkOrEmpty() const { return compiledOk_ || sourceEmpty_; }
   const TIntList& InputChannels() const { return inputChannels_; }
   int OutputChannel() const { return outputChannel_; }
 

@@ -42,7 +42,9 @@ void PaintCaption(TCanvas& canvas, const QString& caption, const TFont& font, in
 
 void PaintActiveTab(TCanvas& canvas, int w, const QString& caption, TColor color) {
   canvas.Polygon({{0, 0}, {w - 1, 0}, {w - 1, kH - 1}, {kH - 1, kH - 1}}, color);
-  PaintCaption(canvas, caption, kActiveFont, w + kH / 2 + 3);
+  TFont font = kActiveFont;
+  if (IsDark(color)) font.color = kWhite;
+  PaintCaption(canvas, caption, font, w + kH / 2 + 3);
   canvas.Line(0, 0, kH, kH, kGrey);
   canvas.Line(1, 0, kH + 1, kH, kEdgeShadow);
   canvas.Line(kH, kH - 1, w, kH - 1, kGrey);

@@ -1,6 +1,6 @@
 #include "common/uStringScan.h"
-#include "platform/uFiles.h"
 #include "gui_support/uAppTest.h"
+#include "platform/uFiles.h"
 
 namespace {
 

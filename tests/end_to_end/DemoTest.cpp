@@ -27,7 +27,9 @@ TEST(Demo, MovesByItselfAndTalksToAPeer) {
 
   desktop.Start({"demo.mora", "-connect"}, "^demo - Kelmora$");
   TPeer peer = port.Connect();
-  const auto look = [&](const QRect& r) { return desktop.Look(r.x(), r.y(), r.width(), r.height()); };
+  const auto look = [&](const QRect& r) {
+    return desktop.Look(r.x(), r.y(), r.width(), r.height());
+  };
   for (int change = 0; change < 3; ++change) {
     const QByteArray before = look(kTemperature);
     ASSERT_TRUE(WaitUntil([&] { return look(kTemperature) != before; }));

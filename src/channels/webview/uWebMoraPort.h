@@ -3,7 +3,7 @@
 #pragma once
 
 #include "channels/uKMPorts.h"
-#include "channels/webview/uLCLGUIServer.h"
+#include "channels/webview/uGUIServer.h"
 
 class TWebMoraPort final : public TKMPort {
  public:

@@ -52,8 +52,8 @@ void TKMChart::ApplyInitialValue() {
 TCompileState TKMChart::CompileState() const {
   const auto used = std::span(curveInputs_).first(curveQty_);
   if (std::ranges::all_of(used, &TBinding::SourceEmpty)) return TCompileState::Idle;
-  const auto isSound = [](TBinding* input) { return input->CompiledOk() || input->SourceEmpty(); };
-  return std::ranges::all_of(used, isSound) ? TCompileState::Compiled : TCompileState::Failed;
+  return std::ranges::all_of(used, &TBinding::OkOrEmpty) ? TCompileState::Compiled
+                                                         : TCompileState::Failed;
 }
 
 void TKMChart::PutRow(double x, double elapsed) {

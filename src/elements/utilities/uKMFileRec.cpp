@@ -111,9 +111,7 @@ void TKMFileRec::Write(std::string_view lines) {
 
 TCompileState TKMFileRec::CompileState() const {
   if (std::ranges::all_of(UsedInputs(), &TBinding::SourceEmpty)) return TCompileState::Idle;
-  const bool sound = std::ranges::all_of(UsedInputs(), [](const TBinding* input) {
-    return input->CompiledOk() || input->SourceEmpty();
-  });
+  const bool sound = std::ranges::all_of(UsedInputs(), &TBinding::OkOrEmpty);
   return CompiledOk() && sound ? TCompileState::Compiled : TCompileState::Failed;
 }
 

@@ -59,8 +59,7 @@ void TKMInOut::SetString(const std::string& text) {
 
 TCompileState TKMInOut::CompileState() const {
   if (SourceEmpty() && output_.SourceEmpty()) return TCompileState::Idle;
-  const bool outputOk = output_.CompiledOk() || output_.SourceEmpty();
-  return CompiledOk() && outputOk ? TCompileState::Compiled : TCompileState::Failed;
+  return CompiledOk() && output_.OkOrEmpty() ? TCompileState::Compiled : TCompileState::Failed;
 }
 
 void TKMInOut::UpdateCaption() {

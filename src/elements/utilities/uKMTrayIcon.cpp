@@ -67,8 +67,7 @@ void TKMTrayIcon::Update() {
 TCompileState TKMTrayIcon::CompileState() const {
   if (!trayMode_) return TKMElement::CompileState();
   if (SourceEmpty() && output_.SourceEmpty()) return TCompileState::Idle;
-  const auto isSound = [](const TBinding& part) { return part.CompiledOk() || part.SourceEmpty(); };
-  return isSound(*this) && isSound(output_) ? TCompileState::Compiled : TCompileState::Failed;
+  return OkOrEmpty() && output_.OkOrEmpty() ? TCompileState::Compiled : TCompileState::Failed;
 }
 
 void TKMTrayIcon::SetTrayMode(bool on) {

@@ -31,7 +31,7 @@ TEST_F(UDPPort, SendsToTheRemoteAddressAndReceivesFromAnyone) {
   EXPECT_EQ(remote.Receive(), "#100Sa;");
 
   const std::string overlong = "#7S" + std::string(300, 'x') + ";#7F9;";
-  const std::string large = std::string(60000, ' ') + "#7F4;";
+  const std::string large = std::string(60000, ' ').append("#7F4;");
   TUdpPeer stranger;
   for (const std::string& datagram : std::initializer_list<std::string>{
            "#7F1;#7F2;", "#7F9", ";", "", "/#7F9;/", "#7F3;#61F1;", overlong, large}) {

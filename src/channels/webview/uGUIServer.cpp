@@ -1,4 +1,4 @@
-#include "channels/webview/uLCLGUIServer.h"
+#include "channels/webview/uGUIServer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
