@@ -42,17 +42,38 @@ tcflag_t ParityFlags(char parity) {
   }
 }
 
-bool Configure(int fd, const TSerialFormat& format) {
+// Programs that look at the line through plain termios know a rate only by its code.
+std::optional<tcflag_t> SpeedCode(int baudRate) {
+  constexpr std::pair<int, tcflag_t> kCodes[] = {
+      {300, B300},       {600, B600},       {1200, B1200},      {2400, B2400},
+      {4800, B4800},     {9600, B9600},     {19200, B19200},    {38400, B38400},
+      {57600, B57600},   {115200, B115200}, {230400, B230400},  {460800, B460800},
+      {500000, B500000}, {921600, B921600}, {1000000, B1000000}};
+  for (const auto& [rate, code] : kCodes) {
+    if (rate == baudRate) return code;
+  }
+  return std::nullopt;
+}
+
+bool SetUncodedRate(int fd, int baudRate) {
   termios2 settings{};
-  if (format.baudRate <= 0 || ::ioctl(fd, TCGETS2, &settings) != 0) return false;
+  if (::ioctl(fd, TCGETS2, &settings) != 0) return false;
+  settings.c_cflag = (settings.c_cflag & ~CBAUD) | BOTHER;
+  settings.c_ispeed = settings.c_ospeed = static_cast<speed_t>(baudRate);
+  return ::ioctl(fd, TCSETS2, &settings) == 0;
+}
+
+bool Configure(int fd, const TSerialFormat& format) {
+  termios settings{};
+  if (format.baudRate <= 0 || ::ioctl(fd, TCGETS, &settings) != 0) return false;
+  const std::optional<tcflag_t> speed = SpeedCode(format.baudRate);
   settings.c_iflag = settings.c_oflag = settings.c_lflag = 0;
-  settings.c_cflag = (settings.c_cflag & HUPCL) | CREAD | CLOCAL | BOTHER |
+  settings.c_cflag = (settings.c_cflag & HUPCL) | CREAD | CLOCAL | speed.value_or(B9600) |
                      SizeFlags(format.dataBits) | ParityFlags(format.parity) |
                      (format.twoStopBits ? CSTOPB : 0);
-  settings.c_ispeed = settings.c_ospeed = static_cast<speed_t>(format.baudRate);
   settings.c_cc[VMIN] = 1;
   settings.c_cc[VTIME] = 0;
-  return ::ioctl(fd, TCSETS2, &settings) == 0;
+  return ::ioctl(fd, TCSETS, &settings) == 0 && (speed || SetUncodedRate(fd, format.baudRate));
 }
 
 bool HasUnsentBytes(int fd) {

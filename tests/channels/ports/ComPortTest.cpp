@@ -15,13 +15,6 @@ class ComPort : public TEngineTest {
  protected:
   ComPort() { port.SetPortName(device.Path()); }
 
-  void SetUp() override {
-    termios2 settings{};
-    if (::ioctl(device.Descriptor(), TCGETS2, &settings) != 0) {
-      GTEST_SKIP() << "qemu does not pass the termios2 requests on to the kernel";
-    }
-  }
-
   TPseudoTerminal device;
   TComPort& port = TKMPort::CreatePort<TComPort>();
 };
@@ -75,14 +68,24 @@ TEST_F(ComPort, OpensOnlyATerminalWithASaneRate) {
   }
 }
 
-TEST_F(ComPort, SetsAnyBaudRate) {
-  port.SetBaudRate(250000);
+TEST_F(ComPort, SetsAStandardRateByItsCode) {
+  port.SetBaudRate(19200);
   port.SetStopBits(2);
   terminal.Connect();
+  termios settings{};
+  ASSERT_EQ(::ioctl(device.Descriptor(), TCGETS, &settings), 0);
+  EXPECT_EQ(settings.c_cflag & (CBAUD | CSTOPB), tcflag_t{B19200 | CSTOPB});
+}
+
+TEST_F(ComPort, SetsAnyOtherRate) {
   termios2 settings{};
+  if (::ioctl(device.Descriptor(), TCGETS2, &settings) != 0) {
+    GTEST_SKIP() << "qemu does not pass the termios2 requests on to the kernel";
+  }
+  port.SetBaudRate(250000);
+  terminal.Connect();
   ASSERT_EQ(::ioctl(device.Descriptor(), TCGETS2, &settings), 0);
   EXPECT_EQ(settings.c_ospeed, 250000u);
-  EXPECT_TRUE(settings.c_cflag & CSTOPB);
 }
 
 TEST_F(ComPort, SavesItsKeysInOrder) {
