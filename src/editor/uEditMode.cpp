@@ -58,6 +58,7 @@ void TEditMode::RefreshEditComps() {
 }
 
 void TEditMode::SelectElement(TKMElement& element) {
+  // Delete must never remove what the user cannot see.
   if (selection_.size() >= kMaxSelection || Sheets().SheetOf(element) != &Sheets().Current())
     return;
   AddUnique(selection_, &element);

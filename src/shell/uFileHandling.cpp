@@ -118,5 +118,6 @@ bool TFileHandling::Load(const std::string& name) {
 }
 
 void TFileHandling::Write() {
+  MainForm().FinishTyping();
   if (!FileLoad().SaveProject()) ShowError(Tr(kSaveError));
 }

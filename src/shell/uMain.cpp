@@ -66,6 +66,7 @@ TMainForm::TMainForm()
     ribbon_.addWidget(build().release());
   }
   tabBar_.OnChange = [this] {
+    FinishTyping();
     ribbon_.setCurrentIndex(tabBar_.ActiveIndex());
     OnTabChange();
   };
@@ -76,6 +77,13 @@ TMainForm::TMainForm()
   QRect bounds(QPoint(), kDesignSize.boundedTo(desktop.size()));
   bounds.moveCenter(desktop.center());
   setGeometry(bounds);
+}
+
+void TMainForm::FinishTyping() {
+  QWidget* const field = focusWidget();
+  if (!field) return;
+  field->clearFocus();
+  if (field->isVisible()) field->setFocus();
 }
 
 void TMainForm::ShowStatus(TConnectState state) {

@@ -32,6 +32,10 @@ class TMainForm final : public QWidget,
   TMainTab ActiveTab() const { return static_cast<TMainTab>(tabBar_.ActiveIndex()); }
   void SelectTab(TMainTab tab) { tabBar_.SetActiveIndex(static_cast<int>(tab)); }
 
+  // A field hands over its text on losing the focus, which the tabs and the file buttons never
+  // take.
+  void FinishTyping();
+
   // Holds the views, and shows one at a time.
   QStackedWidget& ViewArea() { return viewArea_; }
 

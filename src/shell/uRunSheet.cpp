@@ -41,6 +41,8 @@ bool TRunSheet::eventFilter(QObject* watched, QEvent* event) {
 bool TRunSheet::FormKeyDown(const QKeyEvent& key) {
   if (EditTools->KeyDown(key)) return true;
   if (!key.modifiers().testFlag(Qt::ControlModifier)) return false;
+  // A dialog would swallow the release, and a button that is held down would never send its 0.
+  if (QApplication::mouseButtons() != Qt::NoButton) return false;
   switch (key.key()) {
     case Qt::Key_S: FileHandling().Save(); return true;
     case Qt::Key_O: FileHandling().Open(); return true;

@@ -29,7 +29,6 @@ class TSheetList final : public TSingleton<TSheetList>, public TElementHost, pub
   // The sheet that a section of a project file describes: at first the empty one, then a new one.
   TSheet& SheetForSection();
 
-  bool EditMode() const { return tabs_.EditMode(); }
   void SetEditMode(bool active);
 
   TKMElement* Adopt(std::unique_ptr<TKMElement> element) override;

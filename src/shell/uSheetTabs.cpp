@@ -80,6 +80,11 @@ TSheetTabs::TSheetTabs(QWidget* parent) : QWidget(parent) {
   Clear();
 }
 
+void TSheetTabs::SetEditMode(bool active) {
+  EndRename();
+  editMode_ = active;
+}
+
 void TSheetTabs::SelectTab(int index) {
   if (index == selected_ || !HasTab(index)) return;
   selected_ = index;

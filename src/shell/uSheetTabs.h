@@ -38,8 +38,7 @@ class TSheetTabs final : public QWidget {
   // Of the active tab.
   void SetColor(TColor color);
   // Only in edit mode do the tabs have a menu.
-  bool EditMode() const { return editMode_; }
-  void SetEditMode(bool active) { editMode_ = active; }
+  void SetEditMode(bool active);
 
   // Empty for a tab that is scrolled out of sight.
   QRect TabRect(int index) const { return tabs_[index].bounds; }

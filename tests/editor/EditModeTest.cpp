@@ -210,6 +210,26 @@ TEST_F(EditModeTest, ATypedTextGoesToItsOwnElementOrNowhere) {
   ClickOn(second);
   EXPECT_EQ(first.GetSource(), "#1");
   EXPECT_EQ(second.GetSource(), "");
+
+  Type("Eingang", "#3");
+  QTest::mouseClick(&Find("Name"), Qt::LeftButton, {}, {12, 12});
+  EXPECT_EQ(second.GetSource(), "#3") << "a click on a caption applies it";
+}
+
+TEST_F(EditModeTest, NothingHoldsOnToADeletedSheet) {
+  const std::function<void()> kOpeners[] = {[&] { ClickOn(At(20, 20)); },
+                                            [] { Click("ButtonHintergrund"); }};
+  TSheetTabs& tabs = Sheets().Tabs();
+  for (const auto& open : kOpeners) {
+    tabs.AddTab();
+    tabs.SelectTab(1);
+    open();
+    ASSERT_NE(PropertyEditor().Object(), nullptr);
+    QTest::mouseClick(&tabs, Qt::RightButton, {}, tabs.TabRect(1).center());
+    Choose("Blatt Löschen");
+    EXPECT_THAT(EditMode().Selection(), IsEmpty());
+    EXPECT_EQ(PropertyEditor().Object(), nullptr);
+  }
 }
 
 TEST_F(EditModeTest, KeysInAFieldEditItsTextAndNoneReachAnElement) {

@@ -3,6 +3,7 @@
 #include "channels/ports/uComPort.h"
 #include "channels/ports/uTCPConnectionPort.h"
 #include "channels/ports/uTCPServerPort.h"
+#include "common/uProjectPaths.h"
 #include "gui_support/uAppTest.h"
 #include "shell/interfaces/uSettingsFrame.h"
 #include "support/uLoopback.h"
@@ -111,12 +112,16 @@ TEST_F(Interfaces, WhatWasTypedGoesToTheInterfaceThatWasShown) {
   auto& first = static_cast<TTCPConnection&>(AddAndSelect("BitBtnTCPConn"));
   Control<QCheckBox>("CheckBoxAutoReconnect").click();
   auto& second = static_cast<TTCPConnection&>(AddAndSelect("BitBtnTCPConn"));
+  Type("EditClientPort", "2");
+  SetProjectFileName(Path("panel.mora"));
+  Click("IconButtonSave");
+  EXPECT_THAT(ReadFile("panel.mora"), HasSubstr("clientPort \"2\""));
   Type("ComboBoxClientIP", "second");
   Select(Boxes()[1]);
   Type("EditClientPort", "1");
-  MainForm().SelectTab(TMainTab::Run);
-  EXPECT_EQ(first.GetDescription(), "TCP 127.0.0.1 /1");
-  EXPECT_EQ(second.GetDescription(), "TCP second /8008");
+  MainForm().SelectTab(TMainTab::Terminal);
+  EXPECT_EQ(Find<QComboBox>("ComboPortChoice").itemText(1), "2: TCP 127.0.0.1 /1");
+  EXPECT_EQ(second.GetDescription(), "TCP second /2");
   EXPECT_TRUE(first.GetAutoReconnect());
   EXPECT_FALSE(second.GetAutoReconnect());
 }

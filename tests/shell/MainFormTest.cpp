@@ -4,7 +4,9 @@
 
 #include "common/uConversions.h"
 #include "elements/displays/uKMNumericDisp.h"
+#include "elements/uElementRegistry.h"
 #include "gui_support/uAppTest.h"
+#include "shell/controls/uRibbonButton.h"
 
 namespace {
 
@@ -13,11 +15,34 @@ using testing::HasSubstr;
 
 using MainWindow = TAppTest;
 
-TEST_F(MainWindow, AddsElementsFromTheRibbon) {
-  Click("ButtonInstAD");
-  Choose("Numerische Anzeige");
-  ASSERT_EQ(Sheets().Elements().size(), 1u);
-  EXPECT_EQ(&Sheets().Elements().front()->ElementKind(), &TKMNumericDisp::Kind());
+TEST_F(MainWindow, TheRibbonsMenusAddEveryKind) {
+  for (const char* menu : {"AD", "Chart", "Text", "Switches", "Opt", "Ext", "Bmp"}) {
+    Click(QString("ButtonInst") + menu);
+    QWidget& popup = *QApplication::activePopupWidget();
+    for (QAction* item : popup.actions()) item->trigger();
+    popup.close();
+  }
+  std::vector<const TFLSet*> added;
+  for (const TKMElement* element : Sheets().Elements()) added.push_back(&element->FileSet());
+  EXPECT_THAT(added, testing::UnorderedElementsAreArray(RegisterAllElementFileSets()));
+}
+
+TEST_F(MainWindow, HelpAndAboutOpenAndClose) {
+  const auto dismiss = [](QWidget&) { QTest::keyClick(MainForm().windowHandle(), Qt::Key_Escape); };
+  for (const char* button : {"ButtonHelpCons", "ButtonHelpTerm", "ButtonHelpInterf"}) {
+    EXPECT_EQ(WithDialogs([&] { Click(button); }, dismiss), 1) << button;
+  }
+  Click("IconButtonExtras");
+  EXPECT_EQ(WithDialogs([] { Choose("Über Kelmora"); }, dismiss), 1);
+}
+
+TEST(RibbonButton, ShadesItsFaceFromTheBaseColour) {
+  TRibbonButton button("help", nullptr);
+  button.resize(200, 30);
+  button.SetBaseColor(kBlack);
+  const QImage face = button.grab().toImage();
+  EXPECT_EQ(face.pixelColor(190, 1), QColor(102, 102, 102));
+  EXPECT_LT(face.pixelColor(190, 28).lightness(), 20);
 }
 
 TEST_F(MainWindow, FollowsTheConnection) {

@@ -62,6 +62,14 @@ TEST_F(SheetTabs, TheMenuAddsMovesRenamesAndDeletes) {
   EXPECT_EQ(Order(), "[D]");
 }
 
+TEST_F(SheetTabs, ANameThatIsBeingTypedIsSaved) {
+  SetProjectFileName(Path("panel.mora"));
+  Command(0, "Umbenennen");
+  QTest::keyClicks(&Find<QLineEdit>({}, Tabs()), "Boiler");
+  Click("IconButtonSave");
+  EXPECT_THAT(ReadFile("panel.mora"), testing::HasSubstr("name \"Boiler\""));
+}
+
 TEST_F(SheetTabs, NeitherADragNorARightClickInTheRunTabDoesAnything) {
   LoadSheets("AB");
   MainForm().SelectTab(TMainTab::Run);

@@ -61,6 +61,8 @@ void TEEEintrag::FollowConditions(const TPersistent& object, bool mayEnable) {
   }
 }
 
+void TEEEintrag::mousePressEvent(QMouseEvent*) { PropertyEditor().ApplyTypedText(); }
+
 TLabel& TEEEintrag::AddLabel(TSpan span, const QString& text, bool bold) {
   auto& label = *new TLabel(this);
   label.setGeometry(span.left, 0, span.width, kHeight - 2);

@@ -69,6 +69,8 @@ class TEEEintrag : public QWidget {
   static TPersistent* Object();
   static void Changed();
 
+  void mousePressEvent(QMouseEvent*) override;
+
   struct TEdit {
     QLineEdit* control;
     std::function<std::string(const TPersistent&)> load;

@@ -145,7 +145,7 @@ QComboBox& TSettingsFrame::AddChoice(const char* name, const TText& label,
   auto* const choice = new QComboBox;
   choice->addItems(items);
   choice->setCurrentIndex(-1);
-  connect(choice, &QComboBox::currentIndexChanged, [this] { Apply(); });
+  connect(choice, &QComboBox::activated, [this] { Apply(); });
   AddRow(name, label, choice);
   return *choice;
 }

@@ -36,6 +36,19 @@ TEST_F(Button, SendsWhatItsModeSays) {
   }
 }
 
+TEST_F(Button, NoDialogComesBetweenPressAndRelease) {
+  auto& button = Add<TKMButton>("source \"#5\"\nmode doubleNotify");
+  TProbePort& port = Connect();
+  QWindow* const window = MainForm().windowHandle();
+  const QPoint point = button.mapTo(&MainForm(), button.rect().center());
+  QTest::mousePress(window, Qt::LeftButton, {}, point);
+  EXPECT_EQ(WithDialogs([&] { QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier); },
+                        [](QWidget& dialog) { dialog.close(); }),
+            0);
+  QTest::mouseRelease(window, Qt::LeftButton, {}, point);
+  EXPECT_THAT(port.TakeSent(), ElementsAre("#5F1;", "#5F0;"));
+}
+
 TEST_F(Button, ShowsHowTheSendWent) {
   auto& good = Add<TKMButton>("source \"#60\"");
   auto& filtered = Add<TKMButton>("source \"#70\"");
