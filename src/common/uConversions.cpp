@@ -53,6 +53,9 @@ std::string FloatToStr(double x, char mark) {
   if (std::isnan(x)) return "NaN";
   if (std::isinf(x)) return x > 0 ? "+Inf" : "-Inf";
   if (x == 0) return "0";
+  // The largest doubles would round up to a text that is no double any more.
+  constexpr double kLargest = 1.79769313486231e308;
+  x = std::clamp(x, -kLargest, kLargest);
 
   char digits[32];
   char* const end =

@@ -28,7 +28,6 @@ class TBinding : public TSubscriber {
   explicit TBinding(TBindingMode mode) : mode_(mode) {}
   ~TBinding() override;
 
-  TBindingMode BindingMode() const { return mode_; }
   const std::string& GetSource() const { return source_; }
   virtual void SetSource(const std::string& source);
   virtual bool GetDisabled() const { return false; }
@@ -68,11 +67,10 @@ class TBinding : public TSubscriber {
   void ResetMemory() { program_.ResetMemory(); }
 
  protected:
-  void SetBindingMode(TBindingMode mode) { mode_ = mode; }
   void SetDirty(bool dirty) { dirty_ = dirty; }
 
  private:
-  TBindingMode mode_;
+  const TBindingMode mode_;
   std::string source_;
   bool subscribeChannels_ = true;
 

@@ -41,6 +41,7 @@ TEST(Conversions, WritesNumbersAlikeUnderAnyLocale) {
       {1e-7, "1E-7"},      {NAN, "NaN"},
       {-INFINITY, "-Inf"}, {123456789012345, "123456789012345"}};
   SetDecimalSeparator('.');
+  EXPECT_TRUE(StrToFloatCheck(FloatToStrSettings(std::numeric_limits<double>::max())));
   for (const char* locale : {"de_DE.UTF-8", "", "C"}) {
     std::setlocale(LC_NUMERIC, locale);
     for (const auto& [value, text] : kCases) EXPECT_EQ(FloatToStrSettings(value), text);

@@ -222,7 +222,7 @@ void TKMChart::UpdateCaption() {
 void TKMChart::PanelResize() {
   const int frame = GetFrameWidth();
   const int captionHeight = showName_ || showUnit_ ? GetTextHeight(GetFont()) : 0;
-  const QRect inside = rect().adjusted(frame, frame, -frame, -frame);
+  const QRect inside = Inside();
   captionLabel_.setGeometry(frame + 6, frame + 3, std::max(inside.width() - 6, 0), captionHeight);
   const QRect area = captionHeight > 0 ? inside.adjusted(0, captionHeight + 5, 0, -1) : inside;
   chart_.setGeometry({area.topLeft(), area.size().expandedTo({0, 0})});

@@ -201,7 +201,6 @@ class TKMChart : public TKMElement {
     double number;
   };
 
-  static constexpr int kMaxDecimals = 20;
   static constexpr std::size_t kCommandCapacity = 1000;
 
   void UpdateCaption() final;

@@ -34,8 +34,6 @@ class TKMBmpSlider final : public TKMSkinned<TKMControl> {
   void SetFixedDecimal(bool fixed) { fixedDecimal_ = fixed; }
 
  private:
-  static constexpr int kMaxDecimals = 20;
-
   // Where the handle's centre is at the minimum, and how far from there it is at the maximum.
   struct TTravel {
     int origin;

@@ -17,8 +17,7 @@ constexpr int kCaptionMargin = 2;
 
 // Nothing for a value that cannot stand for switches. A formula's 2.9999999 counts as 3.
 std::optional<int> SwitchNumber(double value) {
-  value += 0.000001;
-  return value >= 0 ? TruncToInt(value) : std::nullopt;
+  return value > -1 ? TruncToInt(value + 0.000001) : std::nullopt;
 }
 
 }  // namespace
@@ -100,8 +99,8 @@ void TKMSwitch::PanelResize() {
   SetSizeY(height() + growth);
 
   const int frame = GetFrameWidth();
-  const QRect area(frame, frame + captionHeight_, std::max(width() - 2 * frame, 0),
-                   std::max(height() - captionHeight_ - 2 * frame, 0));
+  QRect area = Inside();
+  area.adjust(0, std::min(captionHeight_, area.height()), 0, 0);
   captionLabel_.setGeometry(frame + 2 * kCaptionMargin, frame + kCaptionMargin,
                             area.width() - 2 * kCaptionMargin, textHeight);
 

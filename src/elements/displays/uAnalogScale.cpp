@@ -7,8 +7,6 @@
 
 namespace {
 
-// More than the largest scale has pixels.
-constexpr int kMaxCount = 10'000;
 // How far the lines stay from the edges.
 constexpr int kMainInset = 4;
 constexpr int kFineInset = 6;
@@ -26,7 +24,7 @@ class TRuling {
       : strip_(canvas.Length(), scale.backgroundColor),
         across_(TPixelSpan::OfLine(inset, canvas.Breadth() - inset)),
         color_(scale.scaleColor),
-        penWidth_(RoundClamped(thickness, 1, kMaxCount)) {}
+        penWidth_(RoundClamped(thickness, 1, kBeyondAnyGauge)) {}
 
   void AddLine(int at) {
     const int from = at - penWidth_ / 2;
@@ -46,7 +44,7 @@ class TRuling {
 
 // From a main line to each of the fine lines that follow it.
 std::set<int> FineOffsets(int length, int divisions, int subspacing) {
-  const int parts = std::min(subspacing, kMaxCount);
+  const int parts = std::min(subspacing, kBeyondAnyGauge);
   std::set<int> offsets;
   for (int j = 1; j < parts; ++j) offsets.insert(length * j / divisions / parts);
   return offsets;
@@ -97,7 +95,7 @@ void TAnalogDisp::Paint(TGaugeCanvas& canvas, bool withNeedle, bool withSlider) 
   if (withNeedle) {
     const int at = PixelOf(canvas, position);
     const int breadth = canvas.Breadth();
-    const int wing = (RoundClamped(thickness, -2, kMaxCount) + 2) / 2;
+    const int wing = (RoundClamped(thickness, -2, kBeyondAnyGauge) + 2) / 2;
     canvas.Fill({at - wing, at + wing + 1}, {0, breadth}, needleColor);
     // What lies beneath shines through the centre line.
     const bool overLine = main.Covers(at, breadth / 2) || fine.Covers(at, breadth / 2);

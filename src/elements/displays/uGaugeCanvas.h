@@ -10,6 +10,9 @@
 
 class TCanvas;
 
+// More than the largest gauge has pixels: the limit for counts and widths from a project file.
+inline constexpr int kBeyondAnyGauge = 10'000;
+
 // The pixels from `from` up to, but without, `to`.
 struct TPixelSpan {
   static TPixelSpan At(int pixel) { return {pixel, pixel + 1}; }

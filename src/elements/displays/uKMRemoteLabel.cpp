@@ -1,5 +1,13 @@
 #include "elements/displays/uKMRemoteLabel.h"
 
+#include "common/uText.h"
+
+namespace {
+
+const TText kEmpty("ukmremotelabel.sempty", "leer");
+
+}  // namespace
+
 const TElementKind& TKMRemoteLabel::Kind() {
   using T = TKMRemoteLabel;
   static const TElementKind kind{.typeName = "KMRemoteLabel",
@@ -17,7 +25,7 @@ const TElementKind& TKMRemoteLabel::Kind() {
 TKMRemoteLabel::TKMRemoteLabel() : TKMElement(Kind()) {
   label_.setWordWrap(true);
   SetFont({.size = 12});
-  SetInitText("leer");
+  SetInitText(Tr(kEmpty).toStdString());
 }
 
 void TKMRemoteLabel::Update() {

@@ -6,14 +6,12 @@
 
 namespace {
 
-// More than the largest bar has pixels.
-constexpr int kMaxCount = 10'000;
 // The share of a step's colour in the pixels next to it, and in the ones beyond those.
 constexpr double kNearGlow = 0.5;
 constexpr double kFarGlow = 0.2;
 constexpr int kMinGapForFarGlow = 3;
 
-int Limited(int pixels) { return Clamp(pixels, -kMaxCount, kMaxCount); }
+int Limited(int pixels) { return Clamp(pixels, -kBeyondAnyGauge, kBeyondAnyGauge); }
 
 // The first steps take the pixels that are left over.
 std::vector<TPixelSpan> LayOutSteps(TPixelSpan span, int count, int gap) {
@@ -94,7 +92,7 @@ class TBarPainter {
 
 }  // namespace
 
-int TBargraph::Steps() const { return Clamp(stepCount, 1, kMaxCount); }
+int TBargraph::Steps() const { return Clamp(stepCount, 1, kBeyondAnyGauge); }
 
 QPoint TBargraph::Clearance() const { return {Limited(clearanceX), Limited(clearanceY)}; }
 

@@ -27,7 +27,6 @@ class TChart final : public QWidget {
 
   // Panning counts as zooming.
   bool IsZoomed() const { return tools_.View() != TChartView(); }
-  void ZoomFull() { Edit(tools_).ZoomFull(); }
   TChartRange ShownRange(int axis) const;
   // The shown ranges reach from its first pixels to its last.
   QRect PlotRect() const { return PlotRect(VisibleAxes()); }

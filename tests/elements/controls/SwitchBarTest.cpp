@@ -68,6 +68,7 @@ TEST_F(SwitchBar, FollowsItsControlChannelWithoutAnswering) {
       {"mode xor", "#6F1.9999999;#6F3;#6F-1;#6F4294967297;#6F1e308;", "001"},
       {"mode switchbar", "#6F25;#6F11;#6F0;#6F35;", "011"},
       {"mode dipSwitch", "#6F14;#6F-2;", "011"},
+      {"mode dipSwitch", "#6F6;#6F-0.5;", "000"},
       {"mode dipSwitch\ncontrolSource \"#6*#6-#6*#6+2\"", "#6F1;#6F1e308;", "010"},
   };
   for (const auto& c : kCases) {
