@@ -78,7 +78,6 @@ class TKMElement : public QWidget, public TBinding, public TPersistent {
   // A copy with all its settings, in the corner of the current sheet.
   TKMElement* Clone() const;
 
-  const TElementKind& ElementKind() const { return kind_; }
   const TFLSet& FileSet() const final { return kind_.fileSet; }
   const TPtrList<TAttachedKMElement>& SubElements() const { return subElements_; }
   // Its own binding, then those of its sub-elements.

@@ -6,7 +6,7 @@
 
 namespace {
 
-// The spec keeps the arguments, so a row may refer to them.
+// The result keeps the arguments, so a row may refer to them.
 template <class Row>
 TRowSpec Spec(TCaption caption, auto... arguments) {
   return {[... arguments = std::move(arguments)](const TRowSetup& setup) -> TEEEintrag* {
