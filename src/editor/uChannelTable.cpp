@@ -93,12 +93,7 @@ class TChannelSet final : public QWidget {
     comment_.setText(QString::fromStdString(Terminal().Channel(channel).comment));
     comment_.setCursorPosition(0);
     comment_.installEventFilter(this);
-    // Stored as it is typed, since saving the project does not end the editing.
-    connect(&comment_, &QLineEdit::textEdited, this, [this] { StoreComment(); });
-    connect(&comment_, &QLineEdit::editingFinished, this, [this] {
-      comment_.setText(QString::fromStdString(StoreComment()));
-      comment_.setCursorPosition(0);
-    });
+    connect(&comment_, &QLineEdit::editingFinished, this, [this] { StoreComment(); });
   }
   ~TChannelSet() override { comment_.disconnect(this); }
 
@@ -111,10 +106,11 @@ class TChannelSet final : public QWidget {
   }
 
  private:
-  std::string StoreComment() {
+  void StoreComment() {
     const std::string comment = CutToCharacters(comment_.text().toStdString(), kMaxCommentLength);
     Terminal().SetComment(channel_, comment);
-    return comment;
+    comment_.setText(QString::fromStdString(comment));
+    comment_.setCursorPosition(0);
   }
 
   void paintEvent(QPaintEvent*) override {

@@ -3,6 +3,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 
+#include "common/uProjectPaths.h"
 #include "editor/uEditPanel.h"
 #include "elements/controls/uKMButton.h"
 #include "elements/displays/uKMNumericDisp.h"
@@ -284,6 +285,12 @@ TEST_F(EditModeTest, ACommentIsCutAndStaysWithItsProject) {
   Key(Qt::Key_Return);
   EXPECT_EQ(comment.text(), QString(26, u'ä'));
   EXPECT_EQ(Terminal().Channel(7).comment, comment.text().toStdString());
+
+  SetProjectFileName(Path("panel.mora"));
+  comment.selectAll();
+  QTest::keyClicks(&comment, "boiler");
+  Click("IconButtonSave");
+  EXPECT_THAT(ReadFile("panel.mora"), testing::HasSubstr("7 boiler\n"));
 
   Key(Qt::Key_Delete);
   Click("IconButtonNeu");

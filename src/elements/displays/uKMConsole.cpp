@@ -101,7 +101,7 @@ void TKMConsole::UpdateCaption() {
 
 void TKMConsole::PanelResize() {
   const int frame = GetFrameWidth();
-  const int innerWidth = std::max(width() - 2 * frame, 0);
+  const int innerWidth = Inside().width();
   const int titleHeight = GetTextHeight(title_.GetFont());
   title_.setGeometry(frame + kTitleIndent, frame + kAboveTitle,
                      std::max(innerWidth - 2 * kTitleIndent, 0), titleHeight);
